@@ -94,8 +94,10 @@ void wait_until_ms(uint32_t t);  // frame pacing: spin until ticks_ms() >= t
 int64_t wall_time();           // seconds, for srand(time)
 
 // ------------------------------------------------------------------- input
+// Opens the keyboard and the mouse, both acquired; false when there are none.
 bool input_open();
 void input_close();
+// Acquires or releases both devices; a read of a released device fails.
 void input_acquire(bool acquired);
 // 256 bytes by scan code, 0x80 for a held key; false when the read fails.
 bool read_keyboard(uint8_t state[256]);
@@ -125,8 +127,11 @@ void sound_stop();
 bool disc_open();
 void disc_close();
 // Plays a disc track from its start; its end posts MSG_MCI_NOTIFY. False
-// (and silence, no notification) when the disc lacks the track.
+// (and silence, no notification) when the disc lacks the track. A play that
+// replaces a playing track posts nothing for the one it replaced.
 bool disc_play(int disc_track);
+// Stops the track; a track that was still playing posts MSG_MCI_NOTIFY (the
+// notification of an aborted play), as the stop of a movie does.
 void disc_stop();
 
 // ------------------------------------------------------------------- movie
@@ -170,5 +175,9 @@ bool resolve_path(const char* game_path, bool for_create, char* out, size_t cap)
 // A game-level event for the test log (ignored when playing): kind and
 // JSON fields without braces, for example "\"slot\":3".
 void log_event(const char* kind, const char* json_fields);
+// Writes text as a JSON string, quotes included, into out (capacity cap,
+// always terminated, cut before a character that does not fit); Big5 is
+// written as UTF-8. Returns the length written.
+size_t json_text(const char* text, char* out, size_t cap);
 
 }  // namespace host

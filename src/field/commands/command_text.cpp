@@ -1,0 +1,30 @@
+// The key-letter fields of the command strings.
+#include "field/commands/command_text.h"
+
+#include "platform/util/strings.h"
+
+static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+uint32_t Read_Key_Field(const char* text, const char* end, char letter) {
+    uint32_t value = 0;
+    char key = Upper(letter);
+    for (const char* p = text; *p && (!end || p < end); ++p) {
+        if (static_cast<unsigned char>(*p) > 0x80) {
+            if (p[1]) ++p;  // the trail byte is no key letter
+            continue;
+        }
+        if (Upper(*p) == key) value = Text_To_Int(p + 1);
+    }
+    return value;
+}
+
+const char* Find_Path_Field(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (static_cast<unsigned char>(*p) > 0x80) {
+            if (p[1]) ++p;
+            continue;
+        }
+        if (*p == 'F' || *p == 'f') return p;
+    }
+    return nullptr;
+}

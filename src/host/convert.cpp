@@ -1,0 +1,58 @@
+#include "host/convert.h"
+
+#include <cstring>
+
+namespace host {
+
+void build_palette_lut(const uint8_t entries[256 * 4], uint32_t lut[256]) {
+    for (int i = 0; i < 256; ++i) {
+        const uint8_t* e = entries + i * 4;
+        lut[i] = (uint32_t(e[0]) << 16) | (uint32_t(e[1]) << 8) | e[2];
+    }
+}
+
+uint32_t rgb16_to_xrgb(uint16_t p, bool rgb555) {
+    uint32_t r, g, b;
+    if (rgb555) {
+        r = (p >> 10) & 31;
+        g = (p >> 5) & 31;
+        b = p & 31;
+        g = (g << 3) | (g >> 2);
+    } else {
+        r = (p >> 11) & 31;
+        g = (p >> 5) & 63;
+        b = p & 31;
+        g = (g << 2) | (g >> 4);
+    }
+    r = (r << 3) | (r >> 2);
+    b = (b << 3) | (b >> 2);
+    return (r << 16) | (g << 8) | b;
+}
+
+void build_rgb16_lut(bool rgb555, uint32_t lut[RGB16_LUT_SIZE]) {
+    for (uint32_t p = 0; p < RGB16_LUT_SIZE; ++p) lut[p] = rgb16_to_xrgb(uint16_t(p), rgb555);
+}
+
+void convert_frame8(const uint8_t* src, size_t src_pitch, const uint32_t lut[256], uint32_t* dst,
+                    size_t dst_pitch, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* s = src + y * src_pitch;
+        uint32_t* d = dst + y * dst_pitch;
+        for (int x = 0; x < width; ++x) d[x] = lut[s[x]];
+    }
+}
+
+void convert_frame16(const uint8_t* src, size_t src_pitch, const uint32_t lut[RGB16_LUT_SIZE],
+                     uint32_t* dst, size_t dst_pitch, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* s = src + y * src_pitch;
+        uint32_t* d = dst + y * dst_pitch;
+        for (int x = 0; x < width; ++x) {
+            uint16_t p;
+            std::memcpy(&p, s + 2 * x, 2);  // the surface holds native 16-bit pixels
+            d[x] = lut[p];
+        }
+    }
+}
+
+}  // namespace host

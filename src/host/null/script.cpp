@@ -1,0 +1,298 @@
+// The input script: parsed once before the game starts, then fed to the
+// game as the clock passes each line's time.
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "host/host.h"
+#include "host/null/null_internal.h"
+
+namespace host::null {
+
+namespace {
+
+enum class Action { KeyDown, KeyUp, Tap, MouseMove, MouseDown, MouseUp, Click, Dump, On };
+
+struct Key {
+    const char* name;
+    uint8_t scan;
+    uint32_t vk;
+    bool extended;
+};
+
+struct Line {
+    int number;
+    std::string text;
+    Action action;
+    bool relative = false;
+    uint32_t time = 0;
+    Key key{};
+    int button = 0;
+    int x = 0, y = 0;
+    std::string arg;  // the dump's file, or the on line's kind
+    std::string match;  // the on line's text
+};
+
+std::vector<Line> g_lines;
+size_t g_cursor = 0;
+uint32_t g_base = CLOCK_START;  // the time of the line before
+
+const Key FIXED_KEYS[] = {
+    {"Left", 0xCB, VK_LEFT, true},      {"Up", 0xC8, VK_UP, true},
+    {"Right", 0xCD, VK_RIGHT, true},    {"Down", 0xD0, VK_DOWN, true},
+    {"Space", 0x39, VK_SPACE, false},   {"Enter", 0x1C, VK_RETURN, false},
+    {"KpEnter", 0x9C, VK_RETURN, true}, {"Escape", 0x01, VK_ESCAPE, false},
+    {"F11", 0x57, VK_F1 + 10, false},   {"F12", 0x58, VK_F12, false},
+};
+// Scan codes of the letters A..Z.
+const uint8_t LETTER_SCAN[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                 0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+// Scan codes of the keypad digits 0..9.
+const uint8_t KEYPAD_SCAN[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+
+bool same_no_case(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
+    return i == a.size() && !b[i];
+}
+
+bool parse_key(const std::string& name, Key* key) {
+    for (const Key& k : FIXED_KEYS)
+        if (same_no_case(name, k.name)) {
+            *key = k;
+            return true;
+        }
+    if (name.size() == 1) {
+        char c = (char)std::toupper((unsigned char)name[0]);
+        if (c >= 'A' && c <= 'Z') {
+            *key = {nullptr, LETTER_SCAN[c - 'A'], uint32_t(VK_A + (c - 'A')), false};
+            return true;
+        }
+        if (c >= '0' && c <= '9') {
+            int d = c - '0';
+            *key = {nullptr, uint8_t(d == 0 ? 0x0B : 0x01 + d), uint32_t(VK_0 + d), false};
+            return true;
+        }
+        return false;
+    }
+    if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
+        int n = 0;
+        for (size_t i = 1; i < name.size(); ++i) {
+            if (name[i] < '0' || name[i] > '9') return false;
+            n = n * 10 + (name[i] - '0');
+        }
+        if (n >= 1 && n <= 10) {
+            *key = {nullptr, uint8_t(0x3B + n - 1), uint32_t(VK_F1 + n - 1), false};
+            return true;
+        }
+        return false;
+    }
+    if (name.size() == 3 && same_no_case(name.substr(0, 2), "Kp") && name[2] >= '0' &&
+        name[2] <= '9') {
+        int d = name[2] - '0';
+        *key = {nullptr, KEYPAD_SCAN[d], uint32_t(VK_NUMPAD0 + d), false};
+        return true;
+    }
+    return false;
+}
+
+bool parse_number(const std::string& s, long max, long* out) {
+    if (s.empty() || s.size() > 10) return false;
+    long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v > max) return false;
+    *out = v;
+    return true;
+}
+
+bool parse_button(const std::string& s, int* button) {
+    if (same_no_case(s, "left")) *button = 0;
+    else if (same_no_case(s, "right")) *button = 1;
+    else return false;
+    return true;
+}
+
+bool fail(ScriptError* error, const Line& line, const char* why) {
+    if (error) *error = {line.number, line.text, why};
+    return false;
+}
+
+bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* error) {
+    if (w[0] == "on") {
+        if (w.size() < 2) return fail(error, line, "an on line names an event");
+        line.action = Action::On;
+        line.arg = w[1];
+        for (size_t i = 2; i < w.size(); ++i) line.match += (i > 2 ? " " : "") + w[i];
+        return true;
+    }
+    if (w[0] != "at") return fail(error, line, "a line starts with at or on");
+    if (w.size() < 3) return fail(error, line, "an at line has a time and an action");
+    std::string t = w[1];
+    if (!t.empty() && t[0] == '+') {
+        line.relative = true;
+        t = t.substr(1);
+    }
+    long v;
+    if (!parse_number(t, 0x7FFFFFFF - CLOCK_START, &v)) return fail(error, line, "bad time");
+    line.time = (uint32_t)v;
+    const std::string& a = w[2];
+    size_t n = w.size();
+    long x, y;
+    if (a == "key" && n == 5 && (w[3] == "down" || w[3] == "up")) {
+        line.action = w[3] == "down" ? Action::KeyDown : Action::KeyUp;
+        if (!parse_key(w[4], &line.key)) return fail(error, line, "unknown key");
+    } else if (a == "tap" && n == 4) {
+        line.action = Action::Tap;
+        if (!parse_key(w[3], &line.key)) return fail(error, line, "unknown key");
+    } else if (a == "mouse" && n == 6 && w[3] == "move") {
+        line.action = Action::MouseMove;
+        if (!parse_number(w[4], 100000, &x) || !parse_number(w[5], 100000, &y))
+            return fail(error, line, "bad position");
+        line.x = (int)x;
+        line.y = (int)y;
+    } else if (a == "mouse" && n == 5 && (w[3] == "down" || w[3] == "up")) {
+        line.action = w[3] == "down" ? Action::MouseDown : Action::MouseUp;
+        if (!parse_button(w[4], &line.button)) return fail(error, line, "unknown button");
+    } else if (a == "click" && n == 6) {
+        line.action = Action::Click;
+        if (!parse_button(w[3], &line.button)) return fail(error, line, "unknown button");
+        if (!parse_number(w[4], 100000, &x) || !parse_number(w[5], 100000, &y))
+            return fail(error, line, "bad position");
+        line.x = (int)x;
+        line.y = (int)y;
+    } else if (a == "dump" && n == 4) {
+        line.action = Action::Dump;
+        line.arg = w[3];
+    } else {
+        return fail(error, line, "unknown or malformed action");
+    }
+    return true;
+}
+
+// The time of the line under the cursor, once it is an at line.
+uint32_t line_time(const Line& line) {
+    return line.relative ? g_base + line.time : CLOCK_START + line.time;
+}
+
+std::string describe(const Line& line) { return line.text; }
+
+void run_line(const Line& line) {
+    std::string f;
+    append_json_field(f, "line", (long long)line.number);
+    append_json_field(f, "text", describe(line).c_str());
+    log("input", f);
+    switch (line.action) {
+        case Action::KeyDown:
+        case Action::KeyUp:
+            script_key(line.key.scan, line.key.vk, line.key.extended,
+                       line.action == Action::KeyDown);
+            break;
+        case Action::Tap: {
+            Key k = line.key;
+            script_key(k.scan, k.vk, k.extended, true);
+            schedule(g_now + 100, [k] { script_key(k.scan, k.vk, k.extended, false); });
+            break;
+        }
+        case Action::MouseMove: script_mouse_move(line.x, line.y); break;
+        case Action::MouseDown:
+        case Action::MouseUp:
+            script_mouse_button(line.button, line.action == Action::MouseDown);
+            break;
+        case Action::Click: {
+            int b = line.button;
+            script_mouse_move(line.x, line.y);
+            script_mouse_button(b, true);
+            schedule(g_now + 50, [b] { script_mouse_button(b, false); });
+            break;
+        }
+        case Action::Dump: write_state(line.arg); break;
+        case Action::On: break;
+    }
+}
+
+}  // namespace
+
+bool load_script(const std::string& text, ScriptError* error) {
+    reset_script();
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    std::vector<Line> lines;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::string body = raw.substr(0, raw.find('#'));
+        std::istringstream words(body);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        Line line;
+        line.number = number;
+        line.text = raw;
+        if (!parse_line(line, w, error)) return false;
+        lines.push_back(std::move(line));
+    }
+    g_lines = std::move(lines);
+    return true;
+}
+
+bool load_script_file(const std::string& path, ScriptError* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = {0, path, "cannot read the input script"};
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return load_script(all.str(), error);
+}
+
+bool script_done() { return g_cursor >= g_lines.size(); }
+
+bool script_next_time(uint32_t* t) {
+    if (g_cursor >= g_lines.size() || g_lines[g_cursor].action == Action::On) return false;
+    uint32_t when = line_time(g_lines[g_cursor]);
+    *t = when > g_now ? when : g_now;
+    return true;
+}
+
+void script_run_next() {
+    const Line& line = g_lines[g_cursor++];
+    g_base = g_now;
+    run_line(line);
+}
+
+void script_saw_event(const char* kind, const std::string& fields) {
+    if (g_cursor >= g_lines.size()) return;
+    const Line& line = g_lines[g_cursor];
+    if (line.action != Action::On || line.arg != kind) return;
+    if (!line.match.empty()) {
+        // Looked for in the fields as written and with JSON's doubled
+        // backslashes single, so a game path can be given as the game spells it.
+        std::string plain;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            plain += fields[i];
+            if (fields[i] == '\\' && i + 1 < fields.size() && fields[i + 1] == '\\') ++i;
+        }
+        if (fields.find(line.match) == std::string::npos &&
+            plain.find(line.match) == std::string::npos)
+            return;
+    }
+    ++g_cursor;
+    g_base = g_now;
+}
+
+void reset_script() {
+    g_lines.clear();
+    g_cursor = 0;
+    g_base = CLOCK_START;
+}
+
+}  // namespace host::null

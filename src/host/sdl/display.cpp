@@ -1,0 +1,164 @@
+// The display on SDL2: one 640 x 480 XRGB8888 streaming texture, filled at
+// each unlock from the primary surface through a lookup table (the palette
+// in 8 bits, the pixel layout in 16 bits), stretched over the full-screen
+// window with nearest-neighbour scaling. The mode switches of the game only
+// change how the surface is read; the window stays as it is.
+#include "host/host.h"
+#include "host/convert.h"
+#include "host/sdl/sdl_host.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace host::sdl {
+namespace {
+
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_texture = nullptr;
+int g_bits = 0;
+bool g_rgb555 = false;
+bool g_locked = false;
+bool g_shown_once = false;
+// The primary surface: what the game writes under its lock, kept until the
+// next lock so a palette change can show it again.
+std::vector<uint8_t> g_primary;
+uint8_t g_palette[256 * 4] = {};
+uint32_t g_palette_table[256] = {};
+std::vector<uint32_t> g_rgb16_table;
+// The picture shown last, in the texture's format.
+std::vector<uint32_t> g_shown;
+
+int bytes_per_pixel() { return g_bits == 16 ? 2 : 1; }
+
+void present_shown() {
+    if (g_renderer == nullptr) return;
+    SDL_UpdateTexture(g_texture, nullptr, g_shown.data(), SCREEN_WIDTH * 4);
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
+    SDL_RenderPresent(g_renderer);
+    g_shown_once = true;
+}
+
+// The primary surface through the table of its depth, then on the screen.
+void show_primary() {
+    if (g_bits == 8) {
+        convert_frame8(g_primary.data(), SCREEN_WIDTH, g_palette_table, g_shown.data(),
+                       SCREEN_WIDTH, SCREEN_WIDTH, SCREEN_HEIGHT);
+    } else if (g_bits == 16) {
+        convert_frame16(g_primary.data(), SCREEN_WIDTH * 2, g_rgb16_table.data(), g_shown.data(),
+                        SCREEN_WIDTH, SCREEN_WIDTH, SCREEN_HEIGHT);
+    } else {
+        return;
+    }
+    present_shown();
+}
+
+}  // namespace
+
+void show_xrgb(const uint32_t* pixels) {
+    if (g_renderer == nullptr) return;
+    std::memcpy(g_shown.data(), pixels, g_shown.size() * 4);
+    present_shown();
+}
+
+void show_again() {
+    if (g_shown_once) present_shown();
+}
+
+bool read_shown_pixel(int x, int y, uint32_t* xrgb) {
+    if (!g_shown_once || x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) return false;
+    *xrgb = g_shown[size_t(y) * SCREEN_WIDTH + x] & 0x00FFFFFFu;
+    return true;
+}
+
+void display_shutdown() {
+    if (g_texture != nullptr) SDL_DestroyTexture(g_texture);
+    if (g_renderer != nullptr) SDL_DestroyRenderer(g_renderer);
+    g_texture = nullptr;
+    g_renderer = nullptr;
+    g_bits = 0;
+    g_locked = false;
+    g_shown_once = false;
+}
+
+}  // namespace host::sdl
+
+namespace host {
+
+bool display_open() {
+    using namespace sdl;
+    if (g_renderer != nullptr) return true;
+    if (window() == nullptr) return false;
+    // Presents do not wait for the screen: only the game's own
+    // vertical-blank waits do, so a fade step is not paced twice.
+    g_renderer = SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED);
+    if (g_renderer == nullptr) g_renderer = SDL_CreateRenderer(window(), -1, 0);
+    if (g_renderer == nullptr) return false;
+    SDL_RenderSetLogicalSize(g_renderer, SCREEN_WIDTH, SCREEN_HEIGHT);
+    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (g_texture == nullptr) {
+        display_shutdown();
+        return false;
+    }
+    // VORN_RGB555=1 makes the display report the older 16-bit layout, so
+    // the game's 555 paths can be seen at work.
+    const char* rgb555 = std::getenv("VORN_RGB555");
+    g_rgb555 = rgb555 != nullptr && rgb555[0] == '1';
+    g_rgb16_table.resize(RGB16_LUT_SIZE);
+    build_rgb16_lut(g_rgb555, g_rgb16_table.data());
+    g_primary.assign(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT * 2, 0);
+    g_shown.assign(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
+    return true;
+}
+
+void display_close() { sdl::display_shutdown(); }
+
+bool set_display_mode(int width, int height, int bits) {
+    using namespace sdl;
+    if (g_renderer == nullptr) return false;
+    if (width != SCREEN_WIDTH || height != SCREEN_HEIGHT || (bits != 8 && bits != 16)) return false;
+    g_bits = bits;
+    g_locked = false;
+    // A new mode starts black.
+    std::fill(g_primary.begin(), g_primary.end(), uint8_t(0));
+    std::fill(g_shown.begin(), g_shown.end(), 0u);
+    present_shown();
+    return true;
+}
+
+int display_bits() { return sdl::g_bits; }
+
+bool lock_primary(void** bits, int* pitch) {
+    using namespace sdl;
+    if (g_renderer == nullptr || g_bits == 0) return false;
+    g_locked = true;
+    *bits = g_primary.data();
+    *pitch = SCREEN_WIDTH * bytes_per_pixel();
+    return true;
+}
+
+void unlock_primary() {
+    using namespace sdl;
+    if (!g_locked) return;
+    g_locked = false;
+    show_primary();
+}
+
+void restore_surfaces() {}
+
+bool set_palette_entries(const uint8_t entries[256 * 4]) {
+    using namespace sdl;
+    if (g_renderer == nullptr) return false;
+    std::memcpy(g_palette, entries, sizeof g_palette);
+    build_palette_lut(g_palette, g_palette_table);
+    // A palettised screen recolours at once, without a present.
+    if (g_bits == 8 && g_shown_once) show_primary();
+    return true;
+}
+
+bool display_is_rgb555() { return sdl::g_rgb555; }
+
+}  // namespace host

@@ -1,0 +1,167 @@
+// The headless runner end to end: a small scene of the host's own devices
+// run through the runner's command line, input script and recorders; and
+// the runner's refusal of bad input before anything runs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "host/host.h"
+#include "host/null/null_host.h"
+#include "media_files.h"
+#include "support/headless.h"
+
+namespace {
+
+uint8_t g_scene_palette[256 * 4];
+
+void make_scene_palette() {
+    for (int i = 0; i < 256; ++i) {
+        g_scene_palette[4 * i] = uint8_t(i);
+        g_scene_palette[4 * i + 1] = uint8_t(255 - i);
+        g_scene_palette[4 * i + 2] = uint8_t(i / 2);
+        g_scene_palette[4 * i + 3] = 0;
+    }
+}
+
+// A palette, a drawn frame, a key, a sound, a track.
+int Host_Scene(void*, void*, char*, int) {
+    host::display_open();
+    host::set_display_mode(640, 480, 8);
+    make_scene_palette();
+    host::set_palette_entries(g_scene_palette);
+    void* bits;
+    int pitch;
+    if (host::lock_primary(&bits, &pitch)) {
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) ((uint8_t*)bits)[y * pitch + x] = uint8_t(x ^ y);
+        host::unlock_primary();
+    }
+    host::input_open();
+    for (bool enter = false; !enter;) {
+        host::Message m;
+        if (host::peek_message(&m) && host::get_message(&m))
+            enter = m.kind == host::MSG_KEYDOWN && m.wparam == host::VK_RETURN;
+        uint8_t keys[256];
+        host::read_keyboard(keys);
+    }
+    host::sound_open();
+    uint8_t pcm[64] = {};
+    host::sound_play("wav\\001.WAV", host::PcmFormat{1, 11025, 8}, pcm, sizeof pcm, 0, 0, 0);
+    host::disc_open();
+    host::disc_play(3);
+    for (host::Message m{}; m.kind != host::MSG_MCI_NOTIFY;) host::get_message(&m);
+    host::message_box("Scene", "done");
+    return 7;
+}
+
+TEST(HeadlessRunner, RunsTheHostSceneEndToEnd) {
+    vorn_test::TempDir work;
+    ASSERT_TRUE(vorn_test::write_text(work / "data/CD/Track03.wav", host_test::wav_file(500)));
+    ASSERT_TRUE(vorn_test::write_text(work / "scene.input",
+                                      "at 200 tap Enter\n"
+                                      "on sound 001\n"
+                                      "at +0 dump mid.json\n"));
+    std::vector<std::string> args = {"vorn-headless",  "--data",      work / "data",
+                                     "--input",        work / "scene.input",
+                                     "--log",          work / "scene.log",
+                                     "--state",        work / "end.json",
+                                     "--until-ms",     "60000",
+                                     "--frames",       work / "frames"};
+    EXPECT_EXIT(
+        {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            host::null::set_state_writer([](std::string& json) { json = "{\"scene\":1}"; });
+            // Relative dump files of the script land beside the input script.
+            if (chdir(work.path().c_str()) != 0) std::exit(99);
+            host::null::run_headless((int)argv.size(), argv.data(), Host_Scene);
+        },
+        ::testing::ExitedWithCode(7), "");
+
+    // The frame the scene drew, computed here pixel by pixel.
+    make_scene_palette();
+    std::vector<uint32_t> want(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const uint8_t* e = g_scene_palette + 4 * ((x ^ y) & 255);
+            want[y * 640 + x] = uint32_t(e[0]) << 16 | uint32_t(e[1]) << 8 | e[2];
+        }
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  (unsigned long long)host::null::frame_hash(want.data(), want.size()));
+    EXPECT_STREQ(hash, "0cd1f2552062d525");
+
+    std::string text = vorn_test::read_text(work / "scene.log");
+    std::vector<std::string> lines;
+    for (size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(text.substr(at, nl - at));
+    const std::vector<std::string> expected = {
+        R"({"ev":"display_open","t":0})",
+        R"({"ev":"mode","t":0,"bits":8,"result":1})",
+        R"({"ev":"palette","t":0,"hash":"7347dd6544188d25"})",
+        R"({"ev":"present","t":0,"frame":1,"bits":8,"hash":")" + std::string(hash) + "\"}",
+        R"({"ev":"input_open","t":0})",
+        R"({"ev":"pump","t":0,"msg":"none"})",
+        R"({"ev":"input","t":200,"line":1,"text":"at 200 tap Enter"})",
+        R"({"ev":"pump","t":200,"msg":"keydown","wparam":13})",
+        R"({"ev":"sound_open","t":201,"result":1})",
+        R"({"ev":"sound","t":201,"path":"wav\\001.WAV","channels":1,"rate":11025,"bits":8,"bytes":64,"frequency":0,"pan":0,"volume":0})",
+        R"({"ev":"cd_open","t":201,"result":1})",
+        R"({"ev":"cd_play","t":201,"track":1,"disc":3,"found":"CD/Track03.wav","ms":500})",
+        R"({"ev":"input","t":201,"line":3,"text":"at +0 dump mid.json"})",
+        R"({"ev":"dump","t":201,"path":"mid.json","written":1})",
+        R"({"ev":"pump","t":300,"msg":"keyup","wparam":13})",  // the tap's release
+        R"({"ev":"cd_end","t":701,"disc":3})",
+        R"({"ev":"pump","t":701,"msg":"mci_notify","wparam":1})",
+        R"({"ev":"box","t":701,"caption":"Scene","text":"done"})",
+        R"({"ev":"dump","t":701,"path":")" + (work / "end.json") + R"(","written":1})",
+        R"({"ev":"exit","t":701,"code":7})",
+    };
+    ASSERT_EQ(lines.size(), expected.size()) << text;
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+    EXPECT_EQ(vorn_test::read_text(work / "mid.json"), "{\"scene\":1}\n");
+    EXPECT_EQ(vorn_test::read_text(work / "end.json"), "{\"scene\":1}\n");
+    std::string png = vorn_test::read_text(work / "frames/frame-000001.png");
+    ASSERT_GT(png.size(), 640u * 480 * 3);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string script;
+        bool data;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown option", {"--turbo"}, "", true, "usage: vorn-headless"},
+        {"option without its value", {"--until-ms"}, "", true, "usage: vorn-headless"},
+        {"bad number", {"--until-ms", "soon"}, "", true, "usage: vorn-headless"},
+        {"stray argument", {"extra"}, "", true, "usage: vorn-headless"},
+        {"unknown line", {}, "at 10 tap Enter\n# fine\nat 20 jump\n", true, ":3: "},
+        {"malformed line", {}, "at 10 tap\n", true, ":1: "},
+        {"no data folder", {}, "", false, "no data folder"},
+    };
+    for (const Case& c : cases) {
+        vorn_test::TempDir work;
+        if (c.data) {
+            ASSERT_TRUE(vorn_test::write_text(work / "data/readme", ""));
+        }
+        vorn_test::HeadlessRun run;
+        run.script = c.script;
+        run.args = c.args;
+        vorn_test::HeadlessResult r = vorn_test::run_headless(run, work.path());
+        EXPECT_EQ(r.exit_code, 2) << c.name;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_TRUE(r.log.empty()) << c.name;  // nothing ran
+        if (c.message[0] == ':') {
+            // The message names the line's text too.
+            std::string bad = c.script.find("jump") != std::string::npos ? "at 20 jump" : "at 10 tap";
+            EXPECT_NE(r.err.find(bad), std::string::npos) << r.err;
+        }
+    }
+}
+
+}  // namespace

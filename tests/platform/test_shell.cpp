@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "display_fixture.h"
+#include "platform/display/present.h"
+#include "platform/display/screen.h"
+#include "platform/input/input.h"
+#include "shell/shell.h"
+#include "support/headless.h"
+
+namespace {
+
+class ShellTest : public NullMachineTest {
+  protected:
+    void Key(uint32_t kind, uint32_t key) { host::post_message(kind, key, 0); }
+    // The log that a run ending inside a death test leaves in its file.
+    std::vector<std::string> Log_File() {
+        std::vector<std::string> lines;
+        std::ifstream in(root_ / "log.jsonl");
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    // A fresh machine whose log goes to a file the parent reads afterwards.
+    void Restart_With_Log_File(host::null::FaultRun fail_mode = {}) {
+        host::null::Config config;
+        config.log_path = (root_ / "log.jsonl").string();
+        config.fail_mode = fail_mode;
+        host::null::reset(config);
+    }
+    static size_t Index_Of(const std::vector<std::string>& lines, const std::string& text,
+                           size_t from = 0) {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return i;
+        return lines.size();
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, KeyFlagsOfTheWindowProcedure) {
+    struct Case {
+        uint32_t key;
+        int* flag;
+        bool cleared_on_key_up;
+    } cases[] = {
+        {host::VK_SPACE, &g_vk_space, true},      {host::VK_A + 'P' - 'A', &g_vk_p, true},
+        {host::VK_F1 + 6, &g_vk_f7, true},        {host::VK_F1 + 7, &g_vk_f8, true},
+        {host::VK_F1 + 8, &g_vk_f9, true},        {host::VK_A, &g_vk_a, false},
+        {host::VK_A + 'Z' - 'A', &g_vk_z, false}, {host::VK_A + 'X' - 'A', &g_vk_x, false},
+        {host::VK_A + 'C' - 'A', &g_vk_c, false},
+    };
+    for (const Case& c : cases) {
+        Key(host::MSG_KEYDOWN, c.key);
+        Key(host::MSG_KEYDOWN, c.key);  // auto-repeat sets it again
+        EXPECT_EQ(Pump_Message(), 1);
+        EXPECT_EQ(*c.flag, 1) << c.key;
+        Pump_Message();
+        // Pumps that find nothing leave the flag as it is.
+        EXPECT_EQ(Pump_Message(), 0);
+        EXPECT_EQ(*c.flag, 1) << c.key;
+        Key(host::MSG_KEYUP, c.key);
+        Pump_Message();
+        EXPECT_EQ(*c.flag, c.cleared_on_key_up ? 0 : 1) << c.key;
+        *c.flag = 0;  // what the debug keys do once they acted
+    }
+    // Other keys set nothing.
+    Key(host::MSG_KEYDOWN, host::VK_A + 'B' - 'A');
+    Key(host::MSG_KEYDOWN, host::VK_RETURN);
+    Pump_Message();
+    Pump_Message();
+    for (const Case& c : cases) EXPECT_EQ(*c.flag, 0) << c.key;
+}
+
+TEST_F(ShellTest, EachPumpHandlesOneMessage) {
+    Key(host::MSG_KEYDOWN, host::VK_SPACE);
+    Key(host::MSG_KEYUP, host::VK_SPACE);
+    Key(host::MSG_KEYDOWN, host::VK_A);
+    EXPECT_EQ(Pump_Message(), 1);
+    EXPECT_EQ(g_vk_space, 1);
+    EXPECT_EQ(g_vk_a, 0);
+    EXPECT_EQ(Pump_Message(), 1);
+    EXPECT_EQ(g_vk_space, 0);
+    EXPECT_EQ(g_vk_a, 0);
+    EXPECT_EQ(Pump_Message(), 1);
+    EXPECT_EQ(g_vk_a, 1);
+    EXPECT_EQ(Pump_Message(), 0);
+    // The quit message is taken but not dispatched.
+    host::post_message(host::MSG_QUIT, 0, 0);
+    EXPECT_EQ(Pump_Message(), 0);
+    EXPECT_EQ(Pump_Message(), 0);
+}
+
+TEST_F(ShellTest, AMediaNotificationRaisesTheNotifiedFlag) {
+    host::post_message(host::MSG_MCI_NOTIFY, 0, 0);
+    Pump_Message();
+    EXPECT_EQ(g_mci_notified, 1);
+}
+
+TEST_F(ShellTest, SystemMessageShowsCaptionAndTextAndGivesTheDevicesBack) {
+    ASSERT_EQ(Init_Input(), 1);
+    Show_System_Message("Error", "File Open Failure");
+    std::vector<std::string> boxes = Events("box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(vorn_test::json_field(boxes[0], "caption"), "Error");
+    EXPECT_EQ(vorn_test::json_field(boxes[0], "text"), "File Open Failure");
+    // The devices are acquired again: a poll reads.
+    uint8_t state[256];
+    EXPECT_TRUE(host::read_keyboard(state));
+}
+
+TEST_F(ShellTest, F12ClosesTheWindowAtTheNextPumpAndEndsWithCodeZero) {
+    EXPECT_EXIT(
+        {
+            Restart_With_Log_File();
+            Init_Window(nullptr, 1);
+            Set_Video_Mode(640, 480, 8);
+            Key(host::MSG_KEYDOWN, host::VK_F12);
+            Pump_Message();    // the key: the close is posted
+            Present_Canvas();  // loops that present without pumping still run
+            Pump_Message();    // the close: the window goes and the program ends
+            Present_Canvas();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::vector<std::string> log = Log_File();
+    size_t destroy = Index_Of(log, "\"ev\":\"destroy\"");
+    ASSERT_LT(destroy, log.size());
+    EXPECT_LT(Index_Of(log, "\"ev\":\"present\""), destroy);
+    EXPECT_EQ(Index_Of(log, "\"ev\":\"present\"", destroy), log.size());
+    size_t exit = Index_Of(log, "\"ev\":\"exit\"", destroy);
+    ASSERT_LT(exit, log.size());
+    EXPECT_EQ(vorn_test::json_int(log[exit], "code"), 0);
+    EXPECT_LT(Index_Of(log, "\"ev\":\"display_close\"", destroy), exit);
+}
+
+TEST_F(ShellTest, ADisplayThatCannotStartShowsItsBoxAndEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            Restart_With_Log_File({1, 1});
+            Init_Window(nullptr, 1);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::vector<std::string> log = Log_File();
+    size_t box = Index_Of(log, "\"ev\":\"box\"");
+    ASSERT_LT(box, log.size());
+    EXPECT_EQ(vorn_test::json_field(log[box], "caption"), "Vorn Keltar");
+    EXPECT_EQ(vorn_test::json_field(log[box], "text"), "DirectDraw Init FAILED");
+    // No other device is opened.
+    EXPECT_EQ(Index_Of(log, "\"ev\":\"input_open\""), log.size());
+    EXPECT_LT(Index_Of(log, "\"ev\":\"exit\""), log.size());
+}
+
+TEST(ShellRun, StartUpOrderAndShutdown) {
+    vorn_test::TempDir work;
+    vorn_test::HeadlessRun run;
+    run.data = work.path();
+    run.until_ms = 60000;
+    vorn_test::HeadlessResult result = vorn_test::run_headless(run, work.path());
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const std::vector<std::string>& log = result.log;
+    auto index = [&](const std::string& kind, size_t from = 0) {
+        for (size_t i = from; i < log.size(); ++i)
+            if (vorn_test::json_field(log[i], "ev") == kind) return i;
+        return log.size();
+    };
+    size_t mode16 = index("mode");
+    ASSERT_LT(mode16, log.size());
+    EXPECT_EQ(vorn_test::json_int(log[mode16], "bits"), 16);
+    size_t pump = index("pump", mode16);
+    size_t mode8 = index("mode", mode16 + 1);
+    ASSERT_LT(mode8, log.size());
+    EXPECT_EQ(vorn_test::json_int(log[mode8], "bits"), 8);
+    EXPECT_LT(index("input_open", mode16), pump);
+    EXPECT_LT(pump, mode8);
+    EXPECT_EQ(index("pump", pump + 1) > mode8, true);  // exactly one pump before the switch
+    size_t cursor = index("cursor", mode8);
+    ASSERT_LT(cursor, log.size());
+    EXPECT_EQ(vorn_test::json_int(log[cursor], "shown"), 0);
+    EXPECT_GT(index("present"), cursor);  // nothing shown before the switch to 8 bits
+    // The shutdown closes the screen; the program returns 0.
+    size_t close = index("display_close", cursor);
+    EXPECT_LT(close, log.size());
+    EXPECT_LT(close, index("exit", cursor));
+}
