@@ -5,13 +5,11 @@
 
 #include <cstdint>
 
-constexpr int CURSOR_POINTERS = 6;
-constexpr int BUTTON_POINTERS = 8;
-// Images 1-5 of the second copy: up-left, up-right, down-right, down-left,
-// centre.
-constexpr int FIELD_CURSOR_CENTRE = 5;
+#include "platform/display/cursor.h"
 
-extern uint8_t* g_cursor_images[CURSOR_POINTERS];
+constexpr int BUTTON_POINTERS = 8;
+
+// The frames of the dialogue prompt icon.
 extern uint8_t* g_button_images[BUTTON_POINTERS];
 
 // Loads "Status\Cursor.Bit" twice and "Status\Button.Bit" once into

@@ -10,6 +10,7 @@
 #include "field/npc.h"
 #include "field/renderer.h"
 #include "field/still_to_come.h"
+#include "platform/cd/cd.h"
 #include "platform/display/palette.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
@@ -164,7 +165,7 @@ void Step_By_Request() {
 // false when the battle was lost and the field loop must end.
 bool Random_Battle() {
     Set_Random_Battle_Units();
-    Remember_Cd_Track_Still_To_Come();
+    uint8_t track = g_cd_track;
     Grey_Palette();
     Fade_Out_Palette();
     Set_Video_Mode(SCREEN_WIDTH, SCREEN_HEIGHT, 16);
@@ -179,7 +180,7 @@ bool Random_Battle() {
         return false;
     }
     // A track other than the map's, so that the map's own request plays it again.
-    Set_Cd_Track_After_Battle_Still_To_Come();
+    g_cd_track = static_cast<uint8_t>(track + 1);
     Reload_Tile_Image();
     Reload_Map_Layers();
     Fade_In_Map_Col();

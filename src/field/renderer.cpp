@@ -8,6 +8,7 @@
 #include "field/map_layers.h"
 #include "field/npc.h"
 #include "field/still_to_come.h"
+#include "platform/display/cursor.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
 #include "platform/input/input.h"
@@ -288,8 +289,8 @@ void Draw_Field_Frame(int x, int y, bool cutscene, int step, int frame) {
     if (g_debug_mode != 0) Draw_Debug_Overlay_Still_To_Come();
     Select_Font(1);
     if (!cutscene && g_cursor_on)
-        Draw_Cursor_Still_To_Come(g_mouse_x + g_view_x + g_cursor_hotspot[0],
-                                  g_mouse_y + g_view_y + g_cursor_hotspot[1], 0);
+        Draw_Cursor(g_mouse_x + g_view_x + g_cursor_hotspot[0],
+                    g_mouse_y + g_view_y + g_cursor_hotspot[1], 0);
     Present_Canvas();
 }
 

@@ -12,7 +12,9 @@
 #include "field/loading_screen.h"
 #include "field/still_to_come.h"
 #include "host/host.h"
+#include "platform/cd/cd.h"
 #include "platform/display/canvas.h"
+#include "platform/display/cursor.h"
 #include "platform/display/palette.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
@@ -99,7 +101,7 @@ void Draw_Title_Frame(bool have_title, const uint8_t* title) {
             Draw_Rect(b.x + FIELD_VIEW_ORIGIN, b.y + FIELD_VIEW_ORIGIN, b.w, b.h,
                       BUTTON_OUTLINE_COLOUR);
     Print_Text("\\x620 \\y480 \\c215 v1.3");
-    Draw_Cursor_Still_To_Come(g_mouse_x + FIELD_VIEW_ORIGIN, g_mouse_y + FIELD_VIEW_ORIGIN, 1);
+    Draw_Cursor(g_mouse_x + FIELD_VIEW_ORIGIN, g_mouse_y + FIELD_VIEW_ORIGIN, 1);
     Present_Canvas();
 }
 
@@ -128,8 +130,8 @@ int Init_Game() {
         Close_Screen();
         return 0;
     }
-    Cd_Open_Still_To_Come();
-    Cd_Set_Tmsf_Still_To_Come();
+    Cd_Open();
+    Cd_Set_Tmsf();
     Init_Party_Cast();
     Init_Monster_Cast();
     Read_File_At(BOX_SPRITE_FILE, g_item_frames[0], ITEM_FRAME_SIZE, ITEM_FRAME_SIZE, 0);

@@ -7,14 +7,8 @@ void Run_Status_Menu_Still_To_Come() {}
 void Start_Random_Battle_Still_To_Come(int war) {}
 void Run_Battle_Still_To_Come() {}
 bool Battle_Was_Lost_Still_To_Come() { return false; }
-void Remember_Cd_Track_Still_To_Come() {}
-void Set_Cd_Track_After_Battle_Still_To_Come() {}
 void Show_Game_Over_Still_To_Come() {}
 void Run_Load_Screen_Still_To_Come(const unsigned char* background) {}
 void Reset_Play_Clock_Still_To_Come() {}
 void Say_Still_To_Come(const char* line) {}
 
-void Draw_Cursor_Still_To_Come(int x, int y, int image) {}
-void Play_Wave_Still_To_Come(const char* path) {}
-void Cd_Open_Still_To_Come() {}
-void Cd_Set_Tmsf_Still_To_Come() {}

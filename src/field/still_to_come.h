@@ -13,9 +13,6 @@ void Run_Battle_Still_To_Come();
 // Whether the battle just run was lost (the battle results' game-over flag);
 // no battle runs yet, so none is lost.
 bool Battle_Was_Lost_Still_To_Come();
-// The CD track before a battle, and after it the remembered track + 1.
-void Remember_Cd_Track_Still_To_Come();
-void Set_Cd_Track_After_Battle_Still_To_Come();
 // The game-over screen.
 void Show_Game_Over_Still_To_Come();
 // The load screen over a background picture.
@@ -25,8 +22,3 @@ void Reset_Play_Clock_Still_To_Come();
 // The dialogue box with its speech line.
 void Say_Still_To_Come(const char* line);
 
-// Platform pieces still to come.
-void Draw_Cursor_Still_To_Come(int x, int y, int image);
-void Play_Wave_Still_To_Come(const char* path);
-void Cd_Open_Still_To_Come();
-void Cd_Set_Tmsf_Still_To_Come();

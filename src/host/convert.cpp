@@ -38,7 +38,14 @@ void convert_frame8(const uint8_t* src, size_t src_pitch, const uint32_t lut[256
     for (int y = 0; y < height; ++y) {
         const uint8_t* s = src + y * src_pitch;
         uint32_t* d = dst + y * dst_pitch;
-        for (int x = 0; x < width; ++x) d[x] = lut[s[x]];
+        int x = 0;
+        // Eight pixels per load: the lookups, not the loads, set the pace.
+        for (; x + 8 <= width; x += 8) {
+            uint64_t v;
+            std::memcpy(&v, s + x, 8);
+            for (int i = 0; i < 8; ++i) d[x + i] = lut[(v >> (8 * i)) & 0xFF];
+        }
+        for (; x < width; ++x) d[x] = lut[s[x]];
     }
 }
 
@@ -47,9 +54,16 @@ void convert_frame16(const uint8_t* src, size_t src_pitch, const uint32_t lut[RG
     for (int y = 0; y < height; ++y) {
         const uint8_t* s = src + y * src_pitch;
         uint32_t* d = dst + y * dst_pitch;
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+        // The surface holds native 16-bit pixels, four per load.
+        for (; x + 4 <= width; x += 4) {
+            uint64_t v;
+            std::memcpy(&v, s + 2 * x, 8);
+            for (int i = 0; i < 4; ++i) d[x + i] = lut[uint16_t(v >> (16 * i))];
+        }
+        for (; x < width; ++x) {
             uint16_t p;
-            std::memcpy(&p, s + 2 * x, 2);  // the surface holds native 16-bit pixels
+            std::memcpy(&p, s + 2 * x, 2);
             d[x] = lut[p];
         }
     }

@@ -103,10 +103,14 @@ bool resolve(const char* game_path, bool for_create, std::string* real) {
 
 const char* mode_name(int mode) {
     switch (mode) {
-        case FILE_READ: return "read";
-        case FILE_WRITE: return "write";
-        case FILE_READWRITE: return "readwrite";
-        default: return "create";
+        case FILE_READ:
+            return "read";
+        case FILE_WRITE:
+            return "write";
+        case FILE_READWRITE:
+            return "readwrite";
+        default:
+            return "create";
     }
 }
 
@@ -189,7 +193,9 @@ long file_write(int handle, const void* buffer, long bytes) {
 
 long file_seek(int handle, long offset, SeekOrigin origin) {
     if (handle < 0) return -1;
-    int whence = origin == SEEK_FROM_CURRENT ? SEEK_CUR : origin == SEEK_FROM_END ? SEEK_END : SEEK_SET;
+    int whence = origin == SEEK_FROM_CURRENT ? SEEK_CUR
+                 : origin == SEEK_FROM_END   ? SEEK_END
+                                             : SEEK_SET;
     off_t r = lseek(handle, offset, whence);
     return r < 0 ? -1 : (long)r;
 }

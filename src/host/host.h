@@ -31,27 +31,56 @@ struct Message {
 
 // Virtual-key codes the game looks at (the values of the Windows keyboard).
 enum VirtualKey : uint32_t {
-    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10,
-    VK_CONTROL = 0x11, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
-    VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
-    VK_0 = 0x30,  // '0'..'9' follow
-    VK_A = 0x41,  // 'A'..'Z' follow
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_0 = 0x30,        // '0'..'9' follow
+    VK_A = 0x41,        // 'A'..'Z' follow
     VK_NUMPAD0 = 0x60,  // numpad 0..9 follow
-    VK_F1 = 0x70,  // F1..F12 follow
+    VK_F1 = 0x70,       // F1..F12 follow
     VK_F12 = 0x7B,
 };
 
 // DirectInput keyboard scan codes (indexes of the 256-byte key state; a
 // held key reads 0x80). Keypad keys are apart from the arrows and Enter.
 enum ScanCode : uint8_t {
-    DIK_ESCAPE = 0x01, DIK_1 = 0x02, DIK_0 = 0x0B, DIK_RETURN = 0x1C,
-    DIK_A = 0x1E, DIK_C = 0x2E, DIK_P = 0x19, DIK_X = 0x2D, DIK_Z = 0x2C,
-    DIK_SPACE = 0x39, DIK_F1 = 0x3B, DIK_F10 = 0x44, DIK_F11 = 0x57,
-    DIK_F12 = 0x58, DIK_NUMPAD7 = 0x47, DIK_NUMPAD8 = 0x48,
-    DIK_NUMPAD9 = 0x49, DIK_NUMPAD4 = 0x4B, DIK_NUMPAD5 = 0x4C,
-    DIK_NUMPAD6 = 0x4D, DIK_NUMPAD1 = 0x4F, DIK_NUMPAD2 = 0x50,
-    DIK_NUMPAD3 = 0x51, DIK_NUMPAD0 = 0x52, DIK_NUMPADENTER = 0x9C,
-    DIK_UP = 0xC8, DIK_LEFT = 0xCB, DIK_RIGHT = 0xCD, DIK_DOWN = 0xD0,
+    DIK_ESCAPE = 0x01,
+    DIK_1 = 0x02,
+    DIK_0 = 0x0B,
+    DIK_RETURN = 0x1C,
+    DIK_A = 0x1E,
+    DIK_C = 0x2E,
+    DIK_P = 0x19,
+    DIK_X = 0x2D,
+    DIK_Z = 0x2C,
+    DIK_SPACE = 0x39,
+    DIK_F1 = 0x3B,
+    DIK_F10 = 0x44,
+    DIK_F11 = 0x57,
+    DIK_F12 = 0x58,
+    DIK_NUMPAD7 = 0x47,
+    DIK_NUMPAD8 = 0x48,
+    DIK_NUMPAD9 = 0x49,
+    DIK_NUMPAD4 = 0x4B,
+    DIK_NUMPAD5 = 0x4C,
+    DIK_NUMPAD6 = 0x4D,
+    DIK_NUMPAD1 = 0x4F,
+    DIK_NUMPAD2 = 0x50,
+    DIK_NUMPAD3 = 0x51,
+    DIK_NUMPAD0 = 0x52,
+    DIK_NUMPADENTER = 0x9C,
+    DIK_UP = 0xC8,
+    DIK_LEFT = 0xCB,
+    DIK_RIGHT = 0xCD,
+    DIK_DOWN = 0xD0,
 };
 
 // Looks for a message without removing it; false when the queue is empty.
@@ -74,7 +103,7 @@ void show_system_cursor(bool shown);
 bool display_open();  // the display device; false when there is none
 void display_close();
 bool set_display_mode(int width, int height, int bits);  // false on failure
-int display_bits();                                       // 0 before a mode
+int display_bits();                                      // 0 before a mode
 // Locks the whole primary surface; false when the surface was lost (the
 // caller restores and skips its frame).
 bool lock_primary(void** bits, int* pitch);
@@ -88,10 +117,10 @@ void wait_vertical_blank();
 bool display_is_rgb555();
 
 // ------------------------------------------------------------------- clock
-uint32_t ticks_ms();           // timeGetTime
-void sleep_ms(uint32_t ms);    // Sleep
+uint32_t ticks_ms();             // timeGetTime
+void sleep_ms(uint32_t ms);      // Sleep
 void wait_until_ms(uint32_t t);  // frame pacing: spin until ticks_ms() >= t
-int64_t wall_time();           // seconds, for srand(time)
+int64_t wall_time();             // seconds, for srand(time)
 
 // ------------------------------------------------------------------- input
 // Opens the keyboard and the mouse, both acquired; false when there are none.
@@ -109,17 +138,17 @@ void report_cursor(int x, int y);
 
 // ------------------------------------------------------------------- sound
 struct PcmFormat {
-    int channels;      // 1 or 2
-    int rate;          // samples per second
-    int bits;          // 8 or 16
+    int channels;  // 1 or 2
+    int rate;      // samples per second
+    int bits;      // 8 or 16
 };
 bool sound_open();
 void sound_close();
 // Plays one effect once; a new effect cuts the one before. frequency in Hz
 // (0 = the format's rate), pan -10000..10000, volume -10000..0 (hundredths
 // of a decibel). path is for the record only.
-bool sound_play(const char* path, const PcmFormat& format, const uint8_t* data,
-                size_t bytes, int frequency, int pan, int volume);
+bool sound_play(const char* path, const PcmFormat& format, const uint8_t* data, size_t bytes,
+                int frequency, int pan, int volume);
 void sound_stop();
 
 // -------------------------------------------------------------------- disc
@@ -155,11 +184,11 @@ int glyph_cell(GlyphFace face, uint16_t code, uint16_t rows[16]);
 enum FileMode { FILE_READ = 0, FILE_WRITE = 1, FILE_READWRITE = 2 };
 enum SeekOrigin { SEEK_FROM_START = 0, SEEK_FROM_CURRENT = 1, SEEK_FROM_END = 2 };
 constexpr int FILE_ERROR = -1;
-int file_open(const char* game_path, FileMode mode);  // handle or FILE_ERROR
-int file_create(const char* game_path);  // truncates; never makes a folder
-long file_read(int handle, void* buffer, long bytes);        // -1 on error
+int file_open(const char* game_path, FileMode mode);          // handle or FILE_ERROR
+int file_create(const char* game_path);                       // truncates; never makes a folder
+long file_read(int handle, void* buffer, long bytes);         // -1 on error
 long file_write(int handle, const void* buffer, long bytes);  // -1 on error
-long file_seek(int handle, long offset, SeekOrigin origin);  // new pos or -1
+long file_seek(int handle, long offset, SeekOrigin origin);   // new pos or -1
 void file_close(int handle);
 bool file_remove(const char* game_path);
 bool file_rename(const char* from_game_path, const char* to_game_path);

@@ -1,22 +1,17 @@
 #include "shell/shell.h"
 
 #include "host/host.h"
+#include "platform/cd/cd.h"
 #include "platform/display/screen.h"
 #include "platform/input/input.h"
+#include "platform/movie/movie.h"
+#include "platform/sound/sound.h"
 
-#if __has_include("field/startup.h")
 #include "field/startup.h"
-#else
-#include "shell/startup_still_to_come.h"
-#endif
 
 // The window is the host's; this token stands for its handle.
 static int g_window_token;
 void* g_main_window;
-void* g_ime_context;
-// There is no input-method window on this machine; the position is kept so
-// the clean-up puts back what start-up found.
-int32_t g_ime_status_pos[2];
 
 int g_vk_space;
 int g_vk_p;
@@ -37,17 +32,6 @@ constexpr uint32_t Letter_Key(char letter) {
     return host::VK_A + static_cast<uint32_t>(letter - 'A');
 }
 
-// --- the sound, CD and movie modules are still to come; until they land
-// these return at once.
-static void Init_Sound_Still_To_Come(void* window) {}
-static void Close_Sound_Still_To_Come() {}
-static void Cd_Stop_Still_To_Come() {}
-static void Cd_Close_Still_To_Come() {}
-// Replays the current track unless the music was stopped.
-static void Cd_Restart_Track_Still_To_Come() {}
-// Clears the movie's open and playing flags and raises its done flag.
-static void Mark_Movie_Done_Still_To_Come() {}
-
 int WinMain(void* instance, void* previous_instance, char* command_line, int show_command) {
     if (!Init_Window(instance, show_command)) return 0;
     Pump_Message();
@@ -59,9 +43,9 @@ int WinMain(void* instance, void* previous_instance, char* command_line, int sho
     Run_Title_Screen();
     Run_Field_Loop();
     Close_Screen();
-    Close_Sound_Still_To_Come();
-    Cd_Stop_Still_To_Come();
-    Cd_Close_Still_To_Come();
+    Close_Sound();
+    Cd_Stop();
+    Cd_Close();
     return 0;
 }
 
@@ -71,11 +55,9 @@ int Init_Window(void* instance, int show_command) {
     // window, which ends the program.
     if (!Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, SCREEN_WIDTH, SCREEN_HEIGHT, 16)) return 0;
     // The game runs silently without sound and without input devices.
-    Init_Sound_Still_To_Come(g_main_window);
+    Init_Sound(g_main_window);
     Init_Input();
-    g_ime_context = g_main_window;
-    g_ime_status_pos[0] = -50;
-    g_ime_status_pos[1] = -50;
+    // There is no input-method status window here to move out of the way.
     return 1;
 }
 
@@ -140,16 +122,15 @@ static void On_Key_Up(uint32_t key) {
 
 // A track or a movie ended or was stopped, whichever device it came from.
 static void On_Media_Notify() {
-    Cd_Restart_Track_Still_To_Come();
+    // The current track plays again from its start unless the music was stopped.
+    Cd_Restart_Track();
     g_mci_notified = 1;
-    Mark_Movie_Done_Still_To_Come();
+    Mark_Movie_Done();
 }
 
 // The window is gone: nothing is drawn, presented or polled after this.
 [[noreturn]] static void On_Destroy() {
-    Cd_Close_Still_To_Come();
-    g_ime_status_pos[0] = 0;
-    g_ime_status_pos[1] = 0;
+    Cd_Close();
     Close_Screen();
     Free_Screen_Block();
     host::exit_program(0);

@@ -19,11 +19,13 @@ TEST(Convert, SixteenBitPixelsWidenEachChannel) {
         uint32_t xrgb;
     };
     const Case cases[] = {
-        {0x0000, false, 0x000000}, {0xFFFF, false, 0xFFFFFF}, {0xF800, false, 0xFF0000},
-        {0x07E0, false, 0x00FF00}, {0x001F, false, 0x0000FF}, {0x8410, false, 0x848284},
+        {0x0000, false, 0x000000}, {0xFFFF, false, 0xFFFFFF},
+        {0xF800, false, 0xFF0000}, {0x07E0, false, 0x00FF00},
+        {0x001F, false, 0x0000FF}, {0x8410, false, 0x848284},
         {0x0020, false, 0x000400}, {0x0800, false, 0x080000},
-        {0x0000, true, 0x000000},  {0x7FFF, true, 0xFFFFFF},  {0x7C00, true, 0xFF0000},
-        {0x03E0, true, 0x00FF00},  {0x001F, true, 0x0000FF},  {0x4210, true, 0x848484},
+        {0x0000, true, 0x000000},  {0x7FFF, true, 0xFFFFFF},
+        {0x7C00, true, 0xFF0000},  {0x03E0, true, 0x00FF00},
+        {0x001F, true, 0x0000FF},  {0x4210, true, 0x848484},
         {0x8000, true, 0x000000},  // the top bit of 555 is no colour
         {0x0020, true, 0x000800},
     };
@@ -69,7 +71,7 @@ TEST(Convert, FramesFollowThePitchAndTheTables) {
 }
 
 class NullDisplay : public ::testing::Test {
-protected:
+  protected:
     void start(host::null::Config c = {}) {
         c.keep_log = true;
         host::null::reset(c);

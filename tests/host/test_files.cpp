@@ -14,12 +14,12 @@ using vorn_test::read_text;
 using vorn_test::write_text;
 
 class HostFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(getcwd(old_cwd_, sizeof old_cwd_));
-        for (const char* f : {"Map/Elam0.col", "Map/Elam1.MAP", "Status/Title 01.BIT",
-                              "wav/003.WAV", "dup/abc", "dup/ABC", "tie/Bcd", "tie/bCD",
-                              "data/inner.txt", "DATA", "top.dat"})
+        for (const char* f :
+             {"Map/Elam0.col", "Map/Elam1.MAP", "Status/Title 01.BIT", "wav/003.WAV", "dup/abc",
+              "dup/ABC", "tie/Bcd", "tie/bCD", "data/inner.txt", "DATA", "top.dat"})
             ASSERT_TRUE(write_text(dir_ / f, f));
         ASSERT_EQ(chdir(dir_.path().c_str()), 0);
         host::null::Config c;
@@ -144,12 +144,14 @@ TEST_F(HostFiles, OpensAndWritesAreRecorded) {
     host::file_close(h);
     const auto& log = host::null::log_lines();
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[0],
-              R"({"ev":"file_open","t":0,"path":"map\\elam0.col","found":"Map/Elam0.col","mode":"read"})");
+    EXPECT_EQ(
+        log[0],
+        R"({"ev":"file_open","t":0,"path":"map\\elam0.col","found":"Map/Elam0.col","mode":"read"})");
     EXPECT_EQ(log[1],
               R"({"ev":"file_open","t":0,"path":"map\\nothing.col","found":null,"mode":"read"})");
-    EXPECT_EQ(log[2],
-              R"({"ev":"file_open","t":0,"path":"VORN01.DAT","found":"VORN01.DAT","mode":"create"})");
+    EXPECT_EQ(
+        log[2],
+        R"({"ev":"file_open","t":0,"path":"VORN01.DAT","found":"VORN01.DAT","mode":"create"})");
     EXPECT_EQ(log[3], R"({"ev":"file_write","t":0,"path":"VORN01.DAT","bytes":2})");
 }
 

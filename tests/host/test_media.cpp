@@ -13,13 +13,13 @@ namespace {
 using host::null::run_ms;
 
 class NullMedia : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(getcwd(old_cwd_, sizeof old_cwd_));
         ASSERT_TRUE(vorn_test::write_text(dir_ / "Cd/Track03.wav", host_test::wav_file(1500)));
         ASSERT_TRUE(vorn_test::write_text(dir_ / "Cd/Track04.wav", host_test::wav_file(400)));
-        ASSERT_TRUE(vorn_test::write_text(dir_ / "AVI/Run.avi",
-                                          host_test::avi_file(66667, 30, 320, 240)));
+        ASSERT_TRUE(
+            vorn_test::write_text(dir_ / "AVI/Run.avi", host_test::avi_file(66667, 30, 320, 240)));
         ASSERT_TRUE(vorn_test::write_text(dir_ / "AVI/Bad.avi", "RIFF....AVI nothing"));
         ASSERT_EQ(chdir(dir_.path().c_str()), 0);
     }
@@ -75,7 +75,7 @@ TEST_F(NullMedia, APlayReplacesTheTrackAndAStopNotifies) {
     host::disc_stop();
     uint32_t w = 0;
     EXPECT_EQ(next_notify(&w), 510u);
-    EXPECT_EQ(w, 4u);  // aborted
+    EXPECT_EQ(w, 4u);   // aborted
     host::disc_stop();  // nothing is playing: no notification
     host::Message m;
     EXPECT_FALSE(host::peek_message(&m));

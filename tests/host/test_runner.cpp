@@ -62,12 +62,19 @@ TEST(HeadlessRunner, RunsTheHostSceneEndToEnd) {
                                       "at 200 tap Enter\n"
                                       "on sound 001\n"
                                       "at +0 dump mid.json\n"));
-    std::vector<std::string> args = {"vorn-headless",  "--data",      work / "data",
-                                     "--input",        work / "scene.input",
-                                     "--log",          work / "scene.log",
-                                     "--state",        work / "end.json",
-                                     "--until-ms",     "60000",
-                                     "--frames",       work / "frames"};
+    std::vector<std::string> args = {"vorn-headless",
+                                     "--data",
+                                     work / "data",
+                                     "--input",
+                                     work / "scene.input",
+                                     "--log",
+                                     work / "scene.log",
+                                     "--state",
+                                     work / "end.json",
+                                     "--until-ms",
+                                     "60000",
+                                     "--frames",
+                                     work / "frames"};
     EXPECT_EXIT(
         {
             std::vector<char*> argv;
@@ -158,7 +165,8 @@ TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
         EXPECT_TRUE(r.log.empty()) << c.name;  // nothing ran
         if (c.message[0] == ':') {
             // The message names the line's text too.
-            std::string bad = c.script.find("jump") != std::string::npos ? "at 20 jump" : "at 10 tap";
+            std::string bad =
+                c.script.find("jump") != std::string::npos ? "at 20 jump" : "at 10 tap";
             EXPECT_NE(r.err.find(bad), std::string::npos) << r.err;
         }
     }

@@ -32,6 +32,9 @@ class ScreenshotTest : public ::testing::Test {
         fs::current_path(root_);
         host::null::reset();
         ASSERT_EQ(Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, 640, 480, 8), 1);
+        g_screenshot_counter = 0;
+        g_capture_frames = 0;
+        g_vk_p = 0;
         for (int i = 0; i < PALETTE_ENTRIES; ++i) {
             g_palette[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i ^ 0x5A),
                             static_cast<uint8_t>(255 - i), 0x77};

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "display_fixture.h"
+#include "platform/cd/cd.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
 #include "platform/input/input.h"
+#include "platform/movie/movie.h"
 #include "shell/shell.h"
 #include "support/headless.h"
 
@@ -93,10 +95,29 @@ TEST_F(ShellTest, EachPumpHandlesOneMessage) {
     EXPECT_EQ(Pump_Message(), 0);
 }
 
-TEST_F(ShellTest, AMediaNotificationRaisesTheNotifiedFlag) {
-    host::post_message(host::MSG_MCI_NOTIFY, 0, 0);
-    Pump_Message();
-    EXPECT_EQ(g_mci_notified, 1);
+TEST_F(ShellTest, AMediaNotificationReplaysTheTrackUnlessTheMusicWasStopped) {
+    ASSERT_EQ(Cd_Open(), 0u);
+    struct Case {
+        uint8_t stopped;
+        bool replays;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        g_cd_track = 5;
+        g_cd_stopped = c.stopped;
+        g_mci_notified = 0;
+        g_movie_done = 0;
+        g_movie_open = 1;
+        g_movie_playing = 1;
+        size_t plays = Events("cd_play").size();
+        host::post_message(host::MSG_MCI_NOTIFY, 0, 0);
+        Pump_Message();
+        EXPECT_EQ(Events("cd_play").size() - plays, c.replays ? 1u : 0u) << int(c.stopped);
+        // Whatever the test gave, the waiters are told.
+        EXPECT_EQ(g_mci_notified, 1);
+        EXPECT_EQ(g_movie_done, 1);
+        EXPECT_EQ(g_movie_open, 0);
+        EXPECT_EQ(g_movie_playing, 0);
+    }
 }
 
 TEST_F(ShellTest, SystemMessageShowsCaptionAndTextAndGivesTheDevicesBack) {

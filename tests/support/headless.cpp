@@ -95,9 +95,9 @@ bool make_demo_data(const std::string& dir) {
 
 HeadlessResult run_headless(const HeadlessRun& run, const std::string& work_dir) {
     std::string data = run.data.empty() ? work_dir + "/data" : run.data;
-    std::vector<std::string> argv = {VORN_HEADLESS_BIN, "--data", data,
-                                     "--log", work_dir + "/run.log",
-                                     "--state", work_dir + "/run.state"};
+    std::vector<std::string> argv = {
+        VORN_HEADLESS_BIN,      "--data", data, "--log", work_dir + "/run.log", "--state",
+        work_dir + "/run.state"};
     if (!run.script.empty()) {
         write_text(work_dir + "/run.input", run.script);
         argv.push_back("--input");
@@ -146,13 +146,16 @@ std::string json_field(const std::string& line, const std::string& name) {
             if (line[p] == '\\' && p + 1 < line.size()) {
                 ++p;
                 char c = line[p];
-                if (c == 'n') s += '\n';
-                else if (c == 't') s += '\t';
+                if (c == 'n')
+                    s += '\n';
+                else if (c == 't')
+                    s += '\t';
                 else if (c == 'u' && p + 4 < line.size()) {
                     unsigned v = std::stoul(line.substr(p + 1, 4), nullptr, 16);
                     s += v < 0x80 ? char(v) : '?';
                     p += 4;
-                } else s += c;
+                } else
+                    s += c;
             } else {
                 s += line[p];
             }

@@ -12,7 +12,7 @@ namespace vorn_test {
 // A fresh folder under the system's temporary folder, removed with
 // everything in it when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -20,7 +20,7 @@ public:
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -35,10 +35,10 @@ std::string read_text(const std::string& path);
 bool make_demo_data(const std::string& dir);
 
 struct HeadlessRun {
-    std::string data;                 // --data; empty: the work folder's "data"
-    std::string script;               // the input script's text; empty: none
-    int64_t until_ms = -1;            // --until-ms
-    std::vector<std::string> args;    // further options, e.g. "--rgb555"
+    std::string data;               // --data; empty: the work folder's "data"
+    std::string script;             // the input script's text; empty: none
+    int64_t until_ms = -1;          // --until-ms
+    std::vector<std::string> args;  // further options, e.g. "--rgb555"
 };
 
 struct HeadlessResult {

@@ -10,6 +10,7 @@
 #include "field/still_to_come.h"
 #include "host/host.h"
 #include "menus/items.h"
+#include "platform/sound/sound.h"
 #include "platform/util/random.h"
 
 void Set_Hero_Visible(int on) {
@@ -32,10 +33,10 @@ static void Wait_One_Second() {
 void Give_Item(int item_id) {
     if (item_id < 0 || item_id >= ITEM_COUNT) return;
     Add_To_Inventory(item_id, 1);
-    Play_Wave_Still_To_Come("WAV\\001.WAV");
+    Play_Wave("WAV\\001.WAV");
     Draw_Field(g_npc[HERO_SLOT].x, g_npc[HERO_SLOT].y);
     Wait_One_Second();
-    Play_Wave_Still_To_Come("WAV\\004.WAV");
+    Play_Wave("WAV\\004.WAV");
     // Speaker 50 has no name and no portrait: the box shows the indented text.
     char line[128];
     std::snprintf(line, sizeof line, "50, /c255                         得到 %.*s",

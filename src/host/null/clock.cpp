@@ -53,9 +53,12 @@ bool next_due(uint32_t* t) {
     size_t i;
     bool has_host = host_next(&a, &i);
     bool has_script = script_next_time(&b);
-    if (has_host && has_script) *t = a <= b ? a : b;
-    else if (has_host) *t = a;
-    else if (has_script) *t = b;
+    if (has_host && has_script)
+        *t = a <= b ? a : b;
+    else if (has_host)
+        *t = a;
+    else if (has_script)
+        *t = b;
     return has_host || has_script;
 }
 

@@ -64,8 +64,8 @@ bool flac_length(const Bytes& b, uint32_t* ms) {
     if (!tag(h, 0, "fLaC") || h.size() < 8 + 18 || (h[4] & 0x7F) != 0) return false;
     const uint8_t* s = &h[8];
     uint32_t rate = s[10] << 12 | s[11] << 4 | s[12] >> 4;
-    uint64_t samples = (uint64_t)(s[13] & 0x0F) << 32 | (uint64_t)s[14] << 24 | s[15] << 16 |
-                       s[16] << 8 | s[17];
+    uint64_t samples =
+        (uint64_t)(s[13] & 0x0F) << 32 | (uint64_t)s[14] << 24 | s[15] << 16 | s[16] << 8 | s[17];
     if (!rate) return false;
     *ms = (uint32_t)(samples * 1000 / rate);
     return true;

@@ -23,8 +23,7 @@ const char USAGE[] =
     "Exit code: the game's own, 124 when --until-ms ran out, 2 for bad input.\n";
 
 [[noreturn]] void bad(const char* what, const char* arg) {
-    std::fprintf(stderr, "vorn-headless: %s%s%s\n%s", what, arg ? ": " : "", arg ? arg : "",
-                 USAGE);
+    std::fprintf(stderr, "vorn-headless: %s%s%s\n%s", what, arg ? ": " : "", arg ? arg : "", USAGE);
     std::exit(EXIT_BAD_INPUT);
 }
 
@@ -47,8 +46,10 @@ bool parse_fault(const char* s, FaultRun* run) {
     if (!parse_count(text.substr(0, colon).c_str(), 1000000000, &first) || first < 1) return false;
     if (colon != std::string::npos) {
         std::string c = text.substr(colon + 1);
-        if (c == "all") count = -1;
-        else if (!parse_count(c.c_str(), 1000000000, &count) || count < 1) return false;
+        if (c == "all")
+            count = -1;
+        else if (!parse_count(c.c_str(), 1000000000, &count) || count < 1)
+            return false;
     }
     run->first = (int)first;
     run->count = (int)count;

@@ -31,7 +31,7 @@ struct Line {
     Key key{};
     int button = 0;
     int x = 0, y = 0;
-    std::string arg;  // the dump's file, or the on line's kind
+    std::string arg;    // the dump's file, or the on line's kind
     std::string match;  // the on line's text
 };
 
@@ -113,9 +113,12 @@ bool parse_number(const std::string& s, long max, long* out) {
 }
 
 bool parse_button(const std::string& s, int* button) {
-    if (same_no_case(s, "left")) *button = 0;
-    else if (same_no_case(s, "right")) *button = 1;
-    else return false;
+    if (same_no_case(s, "left"))
+        *button = 0;
+    else if (same_no_case(s, "right"))
+        *button = 1;
+    else
+        return false;
     return true;
 }
 
@@ -200,7 +203,9 @@ void run_line(const Line& line) {
             schedule(g_now + 100, [k] { script_key(k.scan, k.vk, k.extended, false); });
             break;
         }
-        case Action::MouseMove: script_mouse_move(line.x, line.y); break;
+        case Action::MouseMove:
+            script_mouse_move(line.x, line.y);
+            break;
         case Action::MouseDown:
         case Action::MouseUp:
             script_mouse_button(line.button, line.action == Action::MouseDown);
@@ -212,8 +217,11 @@ void run_line(const Line& line) {
             schedule(g_now + 50, [b] { script_mouse_button(b, false); });
             break;
         }
-        case Action::Dump: write_state(line.arg); break;
-        case Action::On: break;
+        case Action::Dump:
+            write_state(line.arg);
+            break;
+        case Action::On:
+            break;
     }
 }
 

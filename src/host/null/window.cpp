@@ -13,13 +13,20 @@ bool g_last_look_empty = false;  // an empty look is recorded once per run of th
 
 const char* message_name(uint32_t kind) {
     switch (kind) {
-        case MSG_KEYDOWN: return "keydown";
-        case MSG_KEYUP: return "keyup";
-        case MSG_CLOSE: return "close";
-        case MSG_DESTROY: return "destroy";
-        case MSG_QUIT: return "quit";
-        case MSG_MCI_NOTIFY: return "mci_notify";
-        default: return "other";
+        case MSG_KEYDOWN:
+            return "keydown";
+        case MSG_KEYUP:
+            return "keyup";
+        case MSG_CLOSE:
+            return "close";
+        case MSG_DESTROY:
+            return "destroy";
+        case MSG_QUIT:
+            return "quit";
+        case MSG_MCI_NOTIFY:
+            return "mci_notify";
+        default:
+            return "other";
     }
 }
 
@@ -91,8 +98,6 @@ void message_box(const char* caption, const char* text) {
     log("box", f);
 }
 
-void show_system_cursor(bool shown) {
-    log("cursor", shown ? "\"shown\":1" : "\"shown\":0");
-}
+void show_system_cursor(bool shown) { log("cursor", shown ? "\"shown\":1" : "\"shown\":0"); }
 
 }  // namespace host

@@ -190,9 +190,11 @@ void Draw_Print_Text(const char* text) {
             ++p;
         } else if (c >= 0x80) {
             if (p[1] == 0) return;  // a lead byte without its trail ends the text
-            Draw_Big5_Glyph(g_print_pen.x, g_print_pen.y, p, g_print_pen.colour);
-            const BitmapFont* font = Current_Font();
-            g_print_pen.x += font ? font->cell_width : 0;
+            // Without a current font nothing is drawn, these included.
+            if (const BitmapFont* font = Current_Font()) {
+                Draw_Big5_Glyph(g_print_pen.x, g_print_pen.y, p, g_print_pen.colour);
+                g_print_pen.x += font->cell_width;
+            }
             p += 2;
         } else {
             Draw_Glyph(g_print_pen.x, g_print_pen.y, c, g_print_pen.colour);

@@ -1,0 +1,143 @@
+// The variable commands: keyword forms read at fixed character positions,
+// the encounter list and the camp flag.
+#include "field/commands/story_commands.h"
+
+#include <cstring>
+
+#include "battle/cast_table.h"
+#include "field/commands/world_commands.h"
+#include "field/game_state.h"
+#include "platform/util/strings.h"
+
+namespace {
+
+// The number at character pos of text; 0 when the text is shorter (the
+// digits of a short text are never read past its end).
+uint32_t Number_At(const char* text, size_t pos) {
+    if (std::strlen(text) < pos) return 0;
+    return Text_To_Int(text + pos);
+}
+
+char Char_At(const char* text, size_t pos) { return std::strlen(text) > pos ? text[pos] : '\0'; }
+
+bool Starts_With(const char* keyword, const char* text) {
+    return Compare_Prefix_No_Case(keyword, text) == 0;
+}
+
+// A free companion slot for member k: slot 2 first, then slot 1. Returns
+// whether one was filled.
+bool Fill_Companion_Slot(uint32_t k) {
+    int32_t member = static_cast<int32_t>(k) + 1;
+    if (g_party[PARTY_SLOT_2] == 0) {
+        g_party[PARTY_SLOT_2] = member;
+        return true;
+    }
+    if (g_party[PARTY_SLOT_1] == 0) {
+        g_party[PARTY_SLOT_1] = member;
+        return true;
+    }
+    return false;
+}
+
+// After a member left a slot: the last travelling member (FRIEND not 0)
+// that the other slot does not hold takes it.
+void Refill_Companion_Slot(int slot, int other) {
+    for (int32_t m = 2; m <= 8; ++m)
+        if (g_party[other] != m && g_friend[m - 1] != 0) g_party[slot] = m;
+}
+
+void Join_Friend(uint32_t k) {
+    if (!Fill_Companion_Slot(k)) return;
+    if (k == TOY_OWNER) {
+        g_party[PARTY_TOY] = TOY_UNIT;
+        g_cast[TOY_OWNER_CAST].tool_item = TOY_TOOL_ITEM;
+    } else if (k == PET_OWNER) {
+        g_party[PARTY_PET] = PET_UNIT;
+        g_cast[PET_OWNER_CAST].tool_item = PET_TOOL_ITEM;
+    }
+}
+
+void Leave_Friend(uint32_t k) {
+    int32_t member = static_cast<int32_t>(k) + 1;
+    if (g_party[PARTY_SLOT_2] == member) {
+        g_party[PARTY_SLOT_2] = 0;
+        Refill_Companion_Slot(PARTY_SLOT_2, PARTY_SLOT_1);
+    }
+    if (g_party[PARTY_SLOT_1] == member) {
+        g_party[PARTY_SLOT_1] = 0;
+        Refill_Companion_Slot(PARTY_SLOT_1, PARTY_SLOT_2);
+    }
+}
+
+}  // namespace
+
+void Set_Story_Var(const char* text) {
+    if (!text) return;
+    if (Starts_With("STORY", text)) {
+        uint32_t index = Number_At(text, 5);
+        if (index < STORY_ENTRIES) g_story[index] = static_cast<int32_t>(Number_At(text, 8));
+        return;
+    }
+    if (Starts_With("FRIEND", text)) {
+        uint32_t k = Number_At(text, 6);
+        if (k >= FRIEND_ENTRIES) return;
+        uint32_t v = Number_At(text, 9);
+        g_friend[k] = static_cast<int32_t>(v);
+        if (v != 0)
+            Join_Friend(k);
+        else
+            Leave_Friend(k);
+    }
+}
+
+void Add_Story_Var(const char* text) {
+    if (!text) return;
+    if (Starts_With("STORY", text)) {
+        // The operator is not read: every form adds.
+        uint32_t index = Number_At(text, 5);
+        if (index < STORY_ENTRIES) g_story[index] += static_cast<int32_t>(Number_At(text, 8));
+        return;
+    }
+    if (Starts_With("FLAG", text)) {
+        uint32_t index = Number_At(text, 4);
+        if (index >= FLAG_ENTRIES) return;
+        int32_t value = static_cast<int32_t>(Number_At(text, 7));
+        if (Char_At(text, 6) == '-')
+            g_flag[index] -= value;
+        else
+            g_flag[index] += value;
+        if (g_flag[index] < 0) g_flag[index] = 0;
+        return;
+    }
+    if (Starts_With("FRIEND", text)) {
+        uint32_t k = Number_At(text, 6);
+        if (k >= FRIEND_ENTRIES) return;
+        Fill_Companion_Slot(k);
+        g_friend[k] += static_cast<int32_t>(Number_At(text, 9));
+    }
+}
+
+void Set_Encounters(const char* text) {
+    if (!text) return;
+    if (text[0] == '0') {
+        g_bat = 0;
+        std::memset(g_chmon, CHMON_END, sizeof g_chmon);
+        return;
+    }
+    // One byte per number; the list stops where the end mark must still fit.
+    int at = CHMON_LIST_START;
+    const char* p = text;
+    while (*p && at < CHMON_LIST_START + ENCOUNTER_IDS_MAX) {
+        while (*p == ' ') ++p;
+        if (!*p) break;
+        g_chmon[at++] = static_cast<uint8_t>(Text_To_Int(p));
+        while (*p && *p != ' ') ++p;
+    }
+    g_chmon[at] = CHMON_END;
+    Reset_Battle_Count();
+}
+
+void Set_Camp_Allowed(const char* text) {
+    if (!text) return;
+    g_camp_allowed = text[0] - '0';
+}
