@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "field/game_state.h"
+#include "host/null/null_host.h"
 #include "field/map_layers.h"
 #include "field/npc.h"
 #include "platform/display/screen.h"
@@ -24,6 +25,9 @@ namespace field_test {
 class FieldWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        host::null::Config config;
+        config.keep_log = true;
+        host::null::reset(config);
         tiles_.assign(TILE_BANK_SIZE, 0);
         layers_.assign(LAYER_BUF_SIZE, 0);
         pool_.assign(SPRITE_POOL_SIZE, 0);
@@ -90,6 +94,21 @@ protected:
             if (c == '\\') c = '/';
         auto parent = std::filesystem::path(p).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent);
+    }
+
+    // Script lines that run at once: each line's time is now.
+    static void Script(const std::string& lines) {
+        std::string text;
+        size_t start = 0;
+        while (start < lines.size()) {
+            size_t end = lines.find('\n', start);
+            if (end == std::string::npos) end = lines.size();
+            text += "at " + std::to_string(host::null::run_ms()) + " " +
+                    lines.substr(start, end - start) + "\n";
+            start = end + 1;
+        }
+        host::null::ScriptError error;
+        ASSERT_TRUE(host::null::load_script(text, &error)) << error.line << ": " << error.why;
     }
 
 private:
