@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "field/game_state.h"
+#include "host/host.h"
 #include "host/null/null_host.h"
 #include "field/map_layers.h"
 #include "field/npc.h"
@@ -109,6 +110,7 @@ protected:
         }
         host::null::ScriptError error;
         ASSERT_TRUE(host::null::load_script(text, &error)) << error.line << ": " << error.why;
+        host::sleep_ms(1);  // the lines take effect
     }
 
 private:

@@ -211,9 +211,11 @@ TEST_F(FieldLoop, RandomBattleUnitsFollowTheStoryAndTheParty) {
         int party1_after;
     };
     const Case cases[] = {
-        // The prologue: the first form, and the companions only with member 6.
-        {0, 0, 6, 7, 0, 0, {}, {0, 255, 255, 255, 255, 0}, 6},
-        {3, 1, 6, 7, 0, 0, {}, {0, 32, 31, 255, 255, 0}, 6},
+        // The prologue: the first form; Xiaomu's slot counts only with member 6.
+        {0, 0, 5, 0, 0, 0, {}, {0, 255, 255, 255, 255, 0}, 5},
+        {3, 1, 5, 0, 0, 0, {}, {0, 6, 0, 255, 255, 0}, 5},
+        // Other companions by the slot they hold, slot 1 giving unit 2.
+        {0, 0, 6, 7, 0, 0, {}, {0, 30, 31, 255, 255, 0}, 6},
         // Later: forms by level, a companion slot above 8 emptied.
         {15, 0, 9, 0, 0, 0, {1, 5}, {1, 255, 255, 255, 255, 0}, 0},
         {20, 0, 0, 5, 0, 0, {1, 10, 14, 1, 1, 1, 10, 3}, {2, 7, 255, 255, 255, 0}, 0},
