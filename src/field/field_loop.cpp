@@ -59,9 +59,9 @@ struct MouseArea {
     int hotspot_x, hotspot_y;
 };
 constexpr MouseArea QUADRANTS[4] = {
-    {0, 0, 320, 270, 1, 0, 0},        // upper left: up-left
-    {320, 0, 320, 270, 2, -31, 0},    // upper right: up-right
-    {0, 270, 320, 210, 4, 0, -31},    // lower left: down-left
+    {0, 0, 320, 270, 1, 0, 0},          // upper left: up-left
+    {320, 0, 320, 270, 2, -31, 0},      // upper right: up-right
+    {0, 270, 320, 210, 4, 0, -31},      // lower left: down-left
     {320, 270, 320, 210, 3, -31, -31},  // lower right: down-right
 };
 constexpr MouseArea HERO_BOX = {304, 224, 32, 64, 5, -15, -15};
@@ -214,7 +214,9 @@ void Examine() {
     Dispatch_Event(g_village, e);
 }
 
-bool Step_On_Allowed(int event) { return !(g_village == LAST_VILLAGE && event == UNCALLED_STEP_EVENT); }
+bool Step_On_Allowed(int event) {
+    return !(g_village == LAST_VILLAGE && event == UNCALLED_STEP_EVENT);
+}
 
 void Step_On() {
     NpcSlot& hero = g_npc[HERO_SLOT];
@@ -253,11 +255,7 @@ void Set_Random_Battle_Units() {
         }
     } else {
         auto below = [](int cast, int level) { return g_cast[cast].level < level; };
-        g_chmon[0] = below(1, 10)   ? 1
-                     : below(2, 15) ? 2
-                     : below(3, 20) ? 3
-                     : below(4, 25) ? 4
-                                    : 11;
+        g_chmon[0] = below(1, 10) ? 1 : below(2, 15) ? 2 : below(3, 20) ? 3 : below(4, 25) ? 4 : 11;
         uint8_t form = below(6, 10)   ? 6
                        : below(7, 15) ? 7
                        : below(8, 20) ? 8

@@ -64,10 +64,10 @@ extern char g_pal_file[FILE_NAME_SIZE];  // PAL
 extern uint16_t* g_layers[LAYER_COUNT];  // inside g_layer_buf
 
 // --- outside the block: zero at program start, cleared by nothing
-extern int32_t g_flag[FLAG_ENTRIES];    // FLAG: event counters, never below 0
-extern int32_t g_story[STORY_ENTRIES];  // STORY: entry 0 is the story step
-extern int32_t g_items[ITEMS_ENTRIES];  // ITEMS: 1 once treasure box e was opened
-extern int32_t g_sel;                   // SEL: the last choice, 1-3
+extern int32_t g_flag[FLAG_ENTRIES];      // FLAG: event counters, never below 0
+extern int32_t g_story[STORY_ENTRIES];    // STORY: entry 0 is the story step
+extern int32_t g_items[ITEMS_ENTRIES];    // ITEMS: 1 once treasure box e was opened
+extern int32_t g_sel;                     // SEL: the last choice, 1-3
 extern int32_t g_friend[FRIEND_ENTRIES];  // FRIEND: member k travels with the party
 extern int32_t g_talk_dir;                // the hero's facing at the last examine
 extern uint8_t g_chmon[CHMON_ENTRIES];    // CHMON: the random battle's units and list

@@ -17,7 +17,7 @@ struct MapPrefixRow {
 struct VillageRegistry {
     const MapPrefixRow* rows;
     int row_count;
-    bool every_row;       // every matching row applies (the last wins), else the first ends the test
+    bool every_row;  // every matching row applies (the last wins), else the first ends the test
     int32_t war_any_map;  // WAR for every map of the village, else WAR_UNCHANGED
     void (*setup)();      // null: no set-up function (the camp map)
 };

@@ -109,8 +109,7 @@ void Draw_Npc_Frame(int x, int y, int bank, int slot) {
         return;
     }
     if (bank < 0 || bank >= SPRITE_BANKS) return;
-    if (npc.gait < 0 || npc.gait >= SPRITE_GAITS || npc.facing < 0 ||
-        npc.facing >= SPRITE_FACINGS)
+    if (npc.gait < 0 || npc.gait >= SPRITE_GAITS || npc.facing < 0 || npc.facing >= SPRITE_FACINGS)
         return;
     int shift = slot == HERO_SLOT ? 1 : npc.anim_shift;
     if (shift < 0 || shift > 31) return;

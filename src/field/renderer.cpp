@@ -180,7 +180,7 @@ struct CutsceneStep {
 };
 // Step codes 1-12 of a queued path, per frame of the step.
 constexpr CutsceneStep CUTSCENE_STEPS[12] = {
-    {1, 0, 0, 0},  {2, 0, 0, 0},  {3, 0, 0, 0},  {0, 0, 0, 0},   {1, 1, 4, -2},  {2, 1, 4, 2},
+    {1, 0, 0, 0},  {2, 0, 0, 0},   {3, 0, 0, 0},  {0, 0, 0, 0}, {1, 1, 4, -2}, {2, 1, 4, 2},
     {3, 1, -4, 2}, {0, 1, -4, -2}, {1, 2, 8, -4}, {2, 2, 8, 4}, {3, 2, -8, 4}, {0, 2, -8, -4},
 };
 
@@ -191,8 +191,7 @@ const CastPathRow* Queued_Row(int slot) {
     return nullptr;
 }
 
-void Draw_Cutscene_Actor(int k, int j, int v, uint16_t bank, uint16_t slot, int step,
-                         int frame) {
+void Draw_Cutscene_Actor(int k, int j, int v, uint16_t bank, uint16_t slot, int step, int frame) {
     NpcSlot& actor = g_npc[slot];
     ++actor.anim_count;
     const CastPathRow* row = Queued_Row(slot);
@@ -214,8 +213,8 @@ void Draw_Cutscene_Actor(int k, int j, int v, uint16_t bank, uint16_t slot, int 
 void Draw_Hero_Cell(int k, int j, int v) {
     NpcSlot& hero = g_npc[HERO_SLOT];
     ++hero.anim_count;
-    Draw_Npc_Frame(CELL_WIDTH * k - 64 + g_view_x, CELL_HEIGHT * j - 96 + g_view_y - CELL_HEIGHT * v,
-                   0, HERO_SLOT);
+    Draw_Npc_Frame(CELL_WIDTH * k - 64 + g_view_x,
+                   CELL_HEIGHT * j - 96 + g_view_y - CELL_HEIGHT * v, 0, HERO_SLOT);
 }
 
 // The numbers of the debug layer's non-zero cells over the map.

@@ -10,5 +10,3 @@ bool Battle_Was_Lost_Still_To_Come() { return false; }
 void Show_Game_Over_Still_To_Come() {}
 void Run_Load_Screen_Still_To_Come(const unsigned char* background) {}
 void Reset_Play_Clock_Still_To_Come() {}
-void Say_Still_To_Come(const char* line) {}
-

@@ -19,6 +19,3 @@ void Show_Game_Over_Still_To_Come();
 void Run_Load_Screen_Still_To_Come(const unsigned char* background);
 // The play clock's reset at a new game.
 void Reset_Play_Clock_Still_To_Come();
-// The dialogue box with its speech line.
-void Say_Still_To_Come(const char* line);
-

@@ -20,15 +20,17 @@
 #include "platform/display/screen.h"
 #include "platform/files/files.h"
 #include "platform/images/pcx.h"
+#include "platform/input/input.h"
 
 namespace field_test {
 
 class FieldWorld : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::null::Config config;
         config.keep_log = true;
         host::null::reset(config);
+        ASSERT_EQ(Init_Input(), 1);
         tiles_.assign(TILE_BANK_SIZE, 0);
         layers_.assign(LAYER_BUF_SIZE, 0);
         pool_.assign(SPRITE_POOL_SIZE, 0);
@@ -98,13 +100,15 @@ protected:
     }
 
     // Script lines that run at once: each line's time is now.
-    static void Script(const std::string& lines) {
+    static void Script(const std::string& lines) { Script_Later(0, lines); }
+    // The same, delay virtual milliseconds from now.
+    static void Script_Later(uint32_t delay, const std::string& lines) {
         std::string text;
         size_t start = 0;
         while (start < lines.size()) {
             size_t end = lines.find('\n', start);
             if (end == std::string::npos) end = lines.size();
-            text += "at " + std::to_string(host::null::run_ms()) + " " +
+            text += "at " + std::to_string(host::null::run_ms() + delay) + " " +
                     lines.substr(start, end - start) + "\n";
             start = end + 1;
         }
@@ -113,7 +117,7 @@ protected:
         host::sleep_ms(1);  // the lines take effect
     }
 
-private:
+  private:
     std::vector<uint8_t> tiles_, layers_, pool_, block_;
     std::filesystem::path old_dir_, dir_;
 };

@@ -28,8 +28,6 @@ TEST_F(Commands, SpriteLinesReadTheirKeyLettersInAnyOrderAndCase) {
         {"N5E9S0A1FSpr\\ELAM\\heart.SPR", 5, 9, 0, 1},
         // The path's own letters are no fields.
         {"N20 E254 S0 A0 FSpr\\ELAM\\heart.SPR", 20, 254, 0, 0},
-        // A missing letter reads as 0.
-        {"N6 E10 FSpr\\ELAM\\heart.SPR", 6, 10, 0, 0},
     };
     for (const Case& c : cases) {
         Load_Npc_Sprite_Cmd(c.line);
@@ -46,6 +44,7 @@ TEST_F(Commands, SpriteLinesForBoxesOrWithoutAPathLoadNothing) {
     Write_Sprite_File("Spr\\copper\\bx.SPR", 1, 10);
     Load_Npc_Sprite_Cmd("N200 E1 S0 A0 FSpr\\copper\\bx.SPR");
     Load_Npc_Sprite_Cmd("N3 E2 S0 A0");
+    Load_Npc_Sprite_Cmd("N3 E2 FSpr\\copper\\bx.SPR");  // a line without all four numbers
     Load_Npc_Sprite_Cmd("N999999999999 E2 S0 A0 FSpr\\copper\\bx.SPR");
     EXPECT_EQ(g_npc[1].sets[0].loaded, 0);
     EXPECT_EQ(g_npc[2].sets[0].loaded, 0);
@@ -70,17 +69,23 @@ TEST_F(Commands, TheEncounterCountIsThirtyToEightyNineSteps) {
 }
 
 TEST_F(Commands, ATreasureAddsOneOfItsItemAndNeverWraps) {
+    // Each item's line closes on a key.
+    auto give = [](int item) {
+        Script_Later(3000, "tap Escape");
+        Give_Item(item);
+    };
     g_inventory[7].count = 3;
-    Give_Item(7);
+    give(7);
     EXPECT_EQ(g_inventory[7].count, 4);
     g_inventory[7].count = 255;
-    Give_Item(7);
+    give(7);
     EXPECT_EQ(g_inventory[7].count, 255);
-    EXPECT_EQ(g_cursor_on, 1);  // shown again after the wait
-    // The wait is a second of sleep on the redrawn field.
+    EXPECT_EQ(g_cursor_on, 1);  // shown again after the wait and the line
+    // The pick-up sounds, a second's wait between them, then the line.
     uint32_t before = host::null::run_ms();
-    Give_Item(8);
+    give(8);
     EXPECT_GE(host::null::run_ms() - before, 1000u);
+    EXPECT_EQ(g_inventory[8].count, 1);
 }
 
 }  // namespace

@@ -17,10 +17,9 @@ constexpr int HERO_X = 2112;
 constexpr int HERO_Y = 2128;
 
 class FieldLoop : public field_test::FieldWorld {
-protected:
+  protected:
     void SetUp() override {
         FieldWorld::SetUp();
-        ASSERT_EQ(Init_Input(), 1);
         NpcSlot& hero = g_npc[HERO_SLOT];
         hero.x = hero.prev_x = HERO_X;
         hero.y = hero.prev_y = HERO_Y;
@@ -122,8 +121,8 @@ TEST_F(FieldLoop, TheMouseQuadrantsWalkAndAQuickSecondPressRuns) {
         int x, y;
         int dx, dy;
     };
-    const Case cases[] = {{100, 100, -32, -16}, {500, 100, 32, -16}, {100, 400, -32, 16},
-                          {500, 400, 32, 16}};
+    const Case cases[] = {
+        {100, 100, -32, -16}, {500, 100, 32, -16}, {100, 400, -32, 16}, {500, 400, 32, 16}};
     for (const Case& c : cases) {
         NpcSlot& hero = g_npc[HERO_SLOT];
         hero.x = hero.prev_x = HERO_X;
@@ -156,8 +155,11 @@ TEST_F(FieldLoop, TheCursorFollowsTheAreaUnderTheMouse) {
         int x, y;
         int hx, hy;
     };
-    const Case cases[] = {{10, 10, 0, 0},     {630, 10, -31, 0},   {10, 470, 0, -31},
-                          {630, 470, -31, -31}, {310, 250, -15, -15}};
+    const Case cases[] = {{10, 10, 0, 0},
+                          {630, 10, -31, 0},
+                          {10, 470, 0, -31},
+                          {630, 470, -31, -31},
+                          {310, 250, -15, -15}};
     for (const Case& c : cases) {
         Script("mouse move " + std::to_string(c.x) + " " + std::to_string(c.y));
         ASSERT_TRUE(Run_Field_Pass());
@@ -172,7 +174,13 @@ TEST_F(FieldLoop, ATreasureBoxGivesItsItemOnce) {
     Set_Sprite(HERO_X, HERO_Y + 16, SPRITE_BOX);
     Set_Event(HERO_X, HERO_Y + 16, 6);
     int before = g_inventory[25].count;
-    Script("key down Enter");
+    // The item's line waits for a key after Enter is released.
+    uint32_t now = host::null::run_ms();
+    host::null::ScriptError error;
+    ASSERT_TRUE(host::null::load_script(
+        "at " + std::to_string(now) + " key down Enter\nat +50 key up Enter\nat +3000 tap Escape\n",
+        &error));
+    host::sleep_ms(1);
     ASSERT_TRUE(Run_Field_Pass());
     EXPECT_EQ(g_items[6], 1);
     EXPECT_EQ(g_inventory[25].count, before + 1);

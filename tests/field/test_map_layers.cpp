@@ -17,8 +17,7 @@ TEST_F(MapLayers, LayersLieInTheirRegionsOfTheBuffer) {
     // SPRITE lies after EVENT; BUILDER and TMAP skip regions 12 and 13.
     const int regions[LAYER_COUNT] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11, 14, 15};
     for (int layer = 0; layer < LAYER_COUNT; ++layer)
-        EXPECT_EQ(reinterpret_cast<uint8_t*>(g_layers[layer]),
-                  g_layer_buf + regions[layer] * 65536)
+        EXPECT_EQ(reinterpret_cast<uint8_t*>(g_layers[layer]), g_layer_buf + regions[layer] * 65536)
             << "layer " << layer;
 }
 
@@ -37,9 +36,9 @@ TEST_F(MapLayers, AccessorsAtAndBeyondTheEdges) {
         bool inside;
     };
     const Case cases[] = {
-        {0, 0, true},        {4095, 4095, true}, {4095, 0, true},    {0, 4095, true},
-        {-1, 0, false},      {0, -1, false},     {4096, 0, false},   {0, 4096, false},
-        {-32, -16, false},   {4096, 4096, false}, {-100000, 5, false}, {5, 100000, false},
+        {0, 0, true},      {4095, 4095, true},  {4095, 0, true},     {0, 4095, true},
+        {-1, 0, false},    {0, -1, false},      {4096, 0, false},    {0, 4096, false},
+        {-32, -16, false}, {4096, 4096, false}, {-100000, 5, false}, {5, 100000, false},
     };
     for (const Case& c : cases) {
         std::fill(g_layer_buf, g_layer_buf + LAYER_BUF_SIZE, 0);

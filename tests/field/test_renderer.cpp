@@ -17,7 +17,7 @@ constexpr int COL0 = 55;
 constexpr int ROW0 = 115;
 
 class FieldRenderer : public field_test::FieldWorld {
-protected:
+  protected:
     void SetUp() override {
         FieldWorld::SetUp();
         g_npc[0].x = g_npc[0].prev_x = HERO_X;
@@ -120,9 +120,9 @@ TEST_F(FieldRenderer, StacksRiseTwoRowsPerLevelByTheirBuilderMode) {
     Set_Layer_At(BUILDER, 70, 124, 0x0001);
     Draw();
     int sx = Cx(70), sy = Cy(134);
-    EXPECT_EQ(Canvas(sx, sy), 20);           // keyed: the floor shows through
+    EXPECT_EQ(Canvas(sx, sy), 20);  // keyed: the floor shows through
     EXPECT_EQ(Canvas(sx + 16, sy), 40);
-    EXPECT_EQ(Canvas(sx, sy - 32), 0);       // opaque level: its zeros drawn
+    EXPECT_EQ(Canvas(sx, sy - 32), 0);  // opaque level: its zeros drawn
     EXPECT_EQ(Canvas(sx + 16, sy - 32), 50);
     EXPECT_EQ(Canvas(sx + 16, sy - 64), 20);  // BUILDER 0: the floor stays
     EXPECT_EQ(Canvas(sx + 16, sy - 96), 70);

@@ -3,7 +3,7 @@
 
 #include "field/map_layers.h"
 #include "field/npc.h"
-#include "field_fixture.h"
+#include "field/field_fixture.h"
 #include "scripts/elam.h"
 #include "scripts/event_table.h"
 
@@ -38,8 +38,8 @@ TEST_F(ElamEntry, EnteringLoadsTheVillageTripleAndTheParty) {
     std::vector<uint8_t> layers(LAYER_BUF_SIZE, 0);
     layers[0] = 9;
     Write_Pcx("Map\\Elam0.MA2", layers, 256);
-    for (const char* file : {"Spr\\ELAM\\000.SPR", "Spr\\ELAM\\001.SPR", "Spr\\ELAM\\002.SPR",
-                             "Spr\\ELAM\\003.SPR"})
+    for (const char* file :
+         {"Spr\\ELAM\\000.SPR", "Spr\\ELAM\\001.SPR", "Spr\\ELAM\\002.SPR", "Spr\\ELAM\\003.SPR"})
         Write_Sprite_File(file, 4, 1);
     g_village = 7;
     g_map_no = g_war = 5;

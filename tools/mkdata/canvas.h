@@ -55,7 +55,8 @@ struct Canvas {
             const uint8_t* rows = Glyph_Rows(ch);
             for (int r = 0; r < GLYPH_H; ++r)
                 for (int b = 0; b < GLYPH_W; ++b)
-                    if (rows[r] & (0x10 >> b)) Fill_Rect(x + b * scale, y + r * scale, scale, scale, c);
+                    if (rows[r] & (0x10 >> b))
+                        Fill_Rect(x + b * scale, y + r * scale, scale, scale, c);
             x += GLYPH_ADVANCE * scale;
         }
     }

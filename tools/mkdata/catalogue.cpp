@@ -15,7 +15,8 @@
 
 namespace fs = std::filesystem;
 
-std::vector<NameEntry> Read_Name_Lists(const std::string& folder, std::vector<std::string>* errors) {
+std::vector<NameEntry> Read_Name_Lists(const std::string& folder,
+                                       std::vector<std::string>* errors) {
     std::vector<NameEntry> entries;
     std::vector<std::string> files;
     std::error_code ec;
@@ -36,7 +37,8 @@ std::vector<NameEntry> Read_Name_Lists(const std::string& folder, std::vector<st
             if (!(words >> entry.path)) continue;
             std::string w;
             while (words >> w) entry.words.push_back(w);
-            if (entry.words.empty()) errors->push_back(entry.list + ":" + std::to_string(line) + ": no kind");
+            if (entry.words.empty())
+                errors->push_back(entry.list + ":" + std::to_string(line) + ": no kind");
             entries.push_back(entry);
         }
     }
@@ -116,7 +118,8 @@ std::vector<uint8_t> Movie(const std::string& label) {
         c.Fill_Rect(10 + f * 12, 96, 12, 12, To_Rgb565({240, 240, 240}));
         frames.push_back(c);
     }
-    const auto audio = Render_Notes(SOUND_RATE, {{330, 500}, {392, 500}, {494, 500}, {659, 500}}, 30);
+    const auto audio =
+        Render_Notes(SOUND_RATE, {{330, 500}, {392, 500}, {494, 500}, {659, 500}}, 30);
     return Make_Avi(frames, 6, SOUND_RATE, audio);
 }
 

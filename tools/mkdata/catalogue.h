@@ -19,7 +19,7 @@
 struct NameEntry {
     std::string list;  // the list file it came from
     int line = 0;
-    std::string path;  // the game path
+    std::string path;                // the game path
     std::vector<std::string> words;  // kind and arguments
 };
 

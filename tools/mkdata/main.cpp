@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
     if (entries.empty()) errors.push_back("no names under " + source + "/names");
     OutTree tree;
     if (!Open_Out_Tree(&tree, out_dir)) errors.push_back("cannot make " + out_dir);
+    // The folders in the spelling the design names; names in other cases join them.
+    for (const char* folder : {"Map", "Status", "Spr", "wav", "AVI", "CD"}) {
+        if (errors.empty() && !Add_Out_Folder(&tree, folder))
+            errors.push_back("cannot make a folder");
+    }
     int written = 0;
     if (errors.empty()) {
         for (const NameEntry& e : entries) {
@@ -46,7 +51,8 @@ int main(int argc, char** argv) {
             if (Write_Entry(&tree, e, source, &error)) {
                 ++written;
             } else {
-                errors.push_back(e.list + ":" + std::to_string(e.line) + ": " + e.path + ": " + error);
+                errors.push_back(e.list + ":" + std::to_string(e.line) + ": " + e.path + ": " +
+                                 error);
             }
         }
     }

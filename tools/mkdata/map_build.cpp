@@ -53,7 +53,8 @@ struct Builder {
                 Set(layer, c, row, static_cast<uint16_t>(tiles[n]));
                 Set(BUILDER, c, row, BUILDER_KEYED);
             }
-            Set(TMAP, c, r, Get(TMAP, c, r) | static_cast<uint16_t>(TMAP_BUILD1 << (layer - BUILD1)));
+            Set(TMAP, c, r,
+                Get(TMAP, c, r) | static_cast<uint16_t>(TMAP_BUILD1 << (layer - BUILD1)));
             return;
         }
         Error("no free building layer for the stack at " + std::to_string(c) + ", " +
@@ -121,8 +122,14 @@ MapBuild Build_Map(const std::string& description) {
         } else if (op == "floor" || op == "room") {
             words >> name;
             const int tile = Tile_Number(name);
-            if (!tile) { b.Error("no tile " + name); continue; }
-            if (!ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) { b.Error("bad " + op); continue; }
+            if (!tile) {
+                b.Error("no tile " + name);
+                continue;
+            }
+            if (!ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) {
+                b.Error("bad " + op);
+                continue;
+            }
             for (int r = v[1]; r <= v[3]; ++r)
                 for (int c = v[0]; c <= v[2]; ++c) {
                     b.floored[r * MAP_COLUMNS + c] = 1;
@@ -134,16 +141,26 @@ MapBuild Build_Map(const std::string& description) {
                 for (int c = v[0]; c <= v[2]; ++c) b.Stack(c, v[1] - 1, {wall, wall});
             }
         } else if (op == "wall" || op == "open") {
-            if (!ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) { b.Error("bad " + op); continue; }
+            if (!ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) {
+                b.Error("bad " + op);
+                continue;
+            }
             for (int r = v[1]; r <= v[3]; ++r)
-                for (int c = v[0]; c <= v[2]; ++c) (op == "wall" ? walls : opened)[r * MAP_COLUMNS + c] = 1;
+                for (int c = v[0]; c <= v[2]; ++c)
+                    (op == "wall" ? walls : opened)[r * MAP_COLUMNS + c] = 1;
         } else if (op == "house") {
             words >> name;
             const HouseKind* kind = nullptr;
             for (const HouseKind& k : k_houses)
                 if (name == k.name) kind = &k;
-            if (!kind) { b.Error("no house kind " + name); continue; }
-            if (!ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) { b.Error("bad house"); continue; }
+            if (!kind) {
+                b.Error("no house kind " + name);
+                continue;
+            }
+            if (!ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) {
+                b.Error("bad house");
+                continue;
+            }
             int levels = 2;
             words >> levels;
             const int depth = v[3] - v[1] + 1;
@@ -152,20 +169,28 @@ MapBuild Build_Map(const std::string& description) {
             for (int c = v[0]; c <= v[2]; ++c) {
                 std::vector<int> tiles;
                 for (int n = 0; n < levels; ++n)
-                    tiles.push_back(Tile_Number(n == 1 && (c - v[0]) % 2 == 1 ? kind->window : kind->wall));
+                    tiles.push_back(
+                        Tile_Number(n == 1 && (c - v[0]) % 2 == 1 ? kind->window : kind->wall));
                 for (int n = 0; n < depth / 2 + 1; ++n) tiles.push_back(Tile_Number(kind->roof));
                 b.Stack(c, v[3], tiles);
             }
         } else if (op == "door") {
-            if (!ints(2, &v) || !b.Inside(v[0] + 1, v[1])) { b.Error("bad door"); continue; }
+            if (!ints(2, &v) || !b.Inside(v[0] + 1, v[1])) {
+                b.Error("bad door");
+                continue;
+            }
             for (int i = 0; i < 2; ++i) {
                 const int c = v[0] + i;
-                b.Set(DOOR, c, v[1], static_cast<uint16_t>(Tile_Number(i ? "door_right" : "door_left")));
+                b.Set(DOOR, c, v[1],
+                      static_cast<uint16_t>(Tile_Number(i ? "door_right" : "door_left")));
                 b.Set(BUILDER, c, v[1], BUILDER_KEYED);
                 b.Set(TMAP, c, v[1], b.Get(TMAP, c, v[1]) | TMAP_DOOR);
             }
         } else if (op == "tree" || op == "bigtree") {
-            if (!ints(2, &v) || !b.Inside(v[0], v[1])) { b.Error("bad tree"); continue; }
+            if (!ints(2, &v) || !b.Inside(v[0], v[1])) {
+                b.Error("bad tree");
+                continue;
+            }
             const int trunk = Tile_Number("trunk"), crown = Tile_Number("crown");
             const int dark = Tile_Number("crown_dark");
             if (op == "tree") {
@@ -183,7 +208,10 @@ MapBuild Build_Map(const std::string& description) {
         } else if (op == "thing") {
             words >> name;
             const int tile = Tile_Number(name);
-            if (!tile || !ints(2, &v) || !b.Inside(v[0], v[1])) { b.Error("bad thing"); continue; }
+            if (!tile || !ints(2, &v) || !b.Inside(v[0], v[1])) {
+                b.Error("bad thing");
+                continue;
+            }
             int levels = 1;
             words >> levels;
             b.Stack(v[0], v[1], std::vector<int>(levels, tile));
@@ -191,11 +219,17 @@ MapBuild Build_Map(const std::string& description) {
         } else if (op == "top") {
             words >> name;
             const int tile = Tile_Number(name);
-            if (!tile || !ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) { b.Error("bad top"); continue; }
+            if (!tile || !ints(4, &v) || !b.Rect_Ok(v[0], v[1], v[2], v[3])) {
+                b.Error("bad top");
+                continue;
+            }
             for (int r = v[1]; r <= v[3]; ++r)
                 for (int c = v[0]; c <= v[2]; ++c) b.Set(TOP, c, r, static_cast<uint16_t>(tile));
         } else if (op == "high") {
-            if (!ints(5, &v) || !b.Rect_Ok(v[1], v[2], v[3], v[4])) { b.Error("bad high"); continue; }
+            if (!ints(5, &v) || !b.Rect_Ok(v[1], v[2], v[3], v[4])) {
+                b.Error("bad high");
+                continue;
+            }
             for (int r = v[2]; r <= v[4]; ++r)
                 for (int c = v[1]; c <= v[3]; ++c) b.Set(HIGH, c, r, static_cast<uint16_t>(v[0]));
         } else if (op == "actor") {
@@ -206,13 +240,22 @@ MapBuild Build_Map(const std::string& description) {
             }
             objects.push_back({b.line, v[1], v[0], v[2], v[3], 1});
         } else if (op == "box") {
-            if (!ints(3, &v) || !b.Inside(v[1] + 1, v[2]) || v[0] < 1 || v[0] > 99) { b.Error("bad box"); continue; }
+            if (!ints(3, &v) || !b.Inside(v[1] + 1, v[2]) || v[0] < 1 || v[0] > 99) {
+                b.Error("bad box");
+                continue;
+            }
             objects.push_back({b.line, SPRITE_BOX, v[0], v[1], v[2], 1});
         } else if (op == "event") {
-            if (!ints(3, &v) || !b.Inside(v[1], v[2]) || v[0] < 1 || v[0] > 255) { b.Error("bad event"); continue; }
+            if (!ints(3, &v) || !b.Inside(v[1], v[2]) || v[0] < 1 || v[0] > 255) {
+                b.Error("bad event");
+                continue;
+            }
             objects.push_back({b.line, 0, v[0], v[1], v[2], 0});
         } else if (op == "start" || op == "hero") {
-            if (!ints(2, &v) || !b.Inside(v[0], v[1])) { b.Error("bad " + op); continue; }
+            if (!ints(2, &v) || !b.Inside(v[0], v[1])) {
+                b.Error("bad " + op);
+                continue;
+            }
             result.hero_cells.push_back({v[0], v[1]});
         } else {
             b.Error("unknown directive " + op);

@@ -32,10 +32,10 @@ struct MapCell {
 };
 
 struct MapBuild {
-    std::string layers_path;             // from the "layers" line
-    std::vector<uint8_t> buffer;         // 1,048,576 bytes, as the game decodes it
-    std::vector<MapCell> hero_cells;     // the start and every "hero" line
-    std::vector<std::string> errors;     // "line N: what"
+    std::string layers_path;          // from the "layers" line
+    std::vector<uint8_t> buffer;      // 1,048,576 bytes, as the game decodes it
+    std::vector<MapCell> hero_cells;  // the start and every "hero" line
+    std::vector<std::string> errors;  // "line N: what"
 };
 
 // Builds the layers; errors name the line. The buffer is complete even

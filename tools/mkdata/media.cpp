@@ -94,14 +94,14 @@ std::vector<uint8_t> Make_Avi(const std::vector<Canvas16>& frames, int fps, int 
     Put_Tag(&out, "hdrl");
     Put_Tag(&out, "avih");
     Put_U32(&out, 56);
-    Put_U32(&out, 1000000 / fps);                               // microseconds per frame
-    Put_U32(&out, (frame_bytes + audio_per_frame) * fps);       // max bytes per second
-    Put_U32(&out, 0);                                           // padding granularity
-    Put_U32(&out, 0x10);                                        // has an index
-    Put_U32(&out, n);                                           // total frames
-    Put_U32(&out, 0);                                           // initial frames
-    Put_U32(&out, 2);                                           // streams
-    Put_U32(&out, frame_bytes);                                 // suggested buffer
+    Put_U32(&out, 1000000 / fps);                          // microseconds per frame
+    Put_U32(&out, (frame_bytes + audio_per_frame) * fps);  // max bytes per second
+    Put_U32(&out, 0);                                      // padding granularity
+    Put_U32(&out, 0x10);                                   // has an index
+    Put_U32(&out, n);                                      // total frames
+    Put_U32(&out, 0);                                      // initial frames
+    Put_U32(&out, 2);                                      // streams
+    Put_U32(&out, frame_bytes);                            // suggested buffer
     Put_U32(&out, w);
     Put_U32(&out, h);
     for (int i = 0; i < 4; ++i) Put_U32(&out, 0);
@@ -178,8 +178,8 @@ std::vector<uint8_t> Make_Avi(const std::vector<Canvas16>& frames, int fps, int 
     Put_Tag(&out, "movi");
     size_t audio_pos = 0;
     for (uint32_t f = 0; f < n; ++f) {
-        index.push_back({{'0', '0', 'd', 'b'}, static_cast<uint32_t>(out.size() - movi_at),
-                         frame_bytes});
+        index.push_back(
+            {{'0', '0', 'd', 'b'}, static_cast<uint32_t>(out.size() - movi_at), frame_bytes});
         Put_Tag(&out, "00db");
         Put_U32(&out, frame_bytes);
         const Canvas16& c = frames[f];
@@ -187,16 +187,17 @@ std::vector<uint8_t> Make_Avi(const std::vector<Canvas16>& frames, int fps, int 
             int row = 0;
             for (int x = 0; x < w; ++x, row += 3) {
                 const uint16_t p = c.At(x, y);
-                Put_U8(&out, ((p & 0x1F) << 3) | ((p & 0x1F) >> 2));           // blue
+                Put_U8(&out, ((p & 0x1F) << 3) | ((p & 0x1F) >> 2));                // blue
                 Put_U8(&out, (((p >> 5) & 0x3F) << 2) | (((p >> 5) & 0x3F) >> 4));  // green
-                Put_U8(&out, ((p >> 11) << 3) | ((p >> 11) >> 2));             // red
+                Put_U8(&out, ((p >> 11) << 3) | ((p >> 11) >> 2));                  // red
             }
             for (; row % 4; ++row) Put_U8(&out, 0);
         }
         size_t take = f + 1 == n ? audio.size() - audio_pos : audio_per_frame;
         if (audio_pos + take > audio.size()) take = audio.size() - audio_pos;
         if (take) {
-            index.push_back({{'0', '1', 'w', 'b'}, static_cast<uint32_t>(out.size() - movi_at),
+            index.push_back({{'0', '1', 'w', 'b'},
+                             static_cast<uint32_t>(out.size() - movi_at),
                              static_cast<uint32_t>(take)});
             Put_Tag(&out, "01wb");
             Put_U32(&out, static_cast<uint32_t>(take));
@@ -239,9 +240,12 @@ std::vector<uint8_t> Make_Double_Byte_Font() {
     for (int g = 0; g < 2350; ++g) {
         for (int r = 0; r < 16; ++r) {
             uint16_t row = 0;
-            if (r == 0 || r == 15) row = 0xFFFF;
-            else if (r >= 6 && r <= 9) row = static_cast<uint16_t>(0x8001 | ((g & 0xFFF) << 2));
-            else row = 0x8001;
+            if (r == 0 || r == 15)
+                row = 0xFFFF;
+            else if (r >= 6 && r <= 9)
+                row = static_cast<uint16_t>(0x8001 | ((g & 0xFFF) << 2));
+            else
+                row = 0x8001;
             Put_U8(&out, row >> 8);
             Put_U8(&out, row & 0xFF);
         }

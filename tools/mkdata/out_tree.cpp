@@ -70,6 +70,15 @@ static bool Resolve_Folder(OutTree* tree, const std::vector<std::string>& parts,
     return true;
 }
 
+bool Add_Out_Folder(OutTree* tree, const std::string& game_path) {
+    const std::vector<std::string> parts = Split_Path(game_path);
+    for (const std::string& p : parts) {
+        if (p.empty() || p == "." || p == "..") return false;
+    }
+    std::string folder;
+    return Resolve_Folder(tree, parts, parts.size(), &folder);
+}
+
 bool Write_Out_File(OutTree* tree, const std::string& game_path,
                     const std::vector<uint8_t>& bytes) {
     const std::vector<std::string> parts = Split_Path(game_path);
@@ -78,8 +87,7 @@ bool Write_Out_File(OutTree* tree, const std::string& game_path,
     }
     std::string folder;
     if (!Resolve_Folder(tree, parts, parts.size() - 1, &folder)) return false;
-    const std::string disk =
-        tree->root + "/" + (folder.empty() ? "" : folder + "/") + parts.back();
+    const std::string disk = tree->root + "/" + (folder.empty() ? "" : folder + "/") + parts.back();
     std::FILE* f = std::fopen(disk.c_str(), "wb");
     if (!f) return false;
     const bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

@@ -20,6 +20,9 @@ std::string Fold_Game_Path(const std::string& game_path);
 
 // Starts a tree under root (made when missing). False when it cannot be made.
 bool Open_Out_Tree(OutTree* tree, const std::string& root);
+// Makes a folder under the spelling given, so later names in other cases
+// land in it (the game spells "Map" also "MAP", "wav" also "WAV").
+bool Add_Out_Folder(OutTree* tree, const std::string& game_path);
 // True when a file of that case-folded name was written already.
 bool Out_Tree_Has(const OutTree& tree, const std::string& game_path);
 // Writes the bytes as the file; folders are made on the way. False on an

@@ -86,7 +86,9 @@ Canvas8 Book(int n) {
     c.Text(270, 20, titles[page], INK, 2);
     // Tabs: hit areas (9 + 50k, 9), 50 x 40; the chosen-tab blocks are 50 x 50.
     for (int k = 0; k < 5; ++k) {
-        const uint8_t face = look == 2 ? Cube_Colour(5, 5, 3) : lit ? Cube_Colour(5, 4, 1) : Cube_Colour(1, 2, 3);
+        const uint8_t face = look == 2 ? Cube_Colour(5, 5, 3)
+                             : lit     ? Cube_Colour(5, 4, 1)
+                                       : Cube_Colour(1, 2, 3);
         c.Fill_Rect(9 + 50 * k, 9, 50, 50, face);
         c.Frame_Rect(9 + 50 * k, 9, 50, 50, Grey_Colour(18));
     }
@@ -94,8 +96,8 @@ Canvas8 Book(int n) {
     c.Fill_Rect(12, 12, 43, 38, Cube_Colour(5, 0, 0));
     c.Text_Centred(33, 27, "HERO", INK);
     // Buttons (64 x 40): Use, then the three page buttons.
-    const char* buttons[3][3] = {{"PARTY", "STATS", "CLOSE"}, {"STATS", "ITEMS", "CLOSE"},
-                                 {"ITEMS", "PARTY", "CLOSE"}};
+    const char* buttons[3][3] = {
+        {"PARTY", "STATS", "CLOSE"}, {"STATS", "ITEMS", "CLOSE"}, {"ITEMS", "PARTY", "CLOSE"}};
     Button(&c, 251, 57, 64, 40, page == 0 ? "USE" : "-", lit);
     for (int i = 0; i < 3; ++i) Button(&c, 327, 170 + 40 * i, 64, 40, buttons[page][i], lit);
     // Plain areas for the lists and figures the game writes.
@@ -110,7 +112,8 @@ Canvas8 Book(int n) {
         c.Text_Centred(75 + 50 * i, 322, "-", INK);
     }
     for (int k = 1; k <= 7; ++k) {
-        c.Fill_Rect(54 + 50 * (k - 1), 353, 43, 38, Cube_Colour(k % 3 + 1, (k * 2) % 5 + 1, 5 - k % 4));
+        c.Fill_Rect(54 + 50 * (k - 1), 353, 43, 38,
+                    Cube_Colour(k % 3 + 1, (k * 2) % 5 + 1, 5 - k % 4));
         c.Text_Centred(75 + 50 * (k - 1), 362, "M" + std::to_string(k), Grey_Colour(0), 2);
     }
     return c;
@@ -139,7 +142,7 @@ Canvas8 Shop() {
     c.Frame_Rect(96, 182, 204, 128, Grey_Colour(14), 2);
     c.Fill_Rect(318, 182, 200, 128, Dark_Panel());
     c.Frame_Rect(318, 182, 200, 128, Grey_Colour(14), 2);
-    c.Fill_Rect(80, 370, 560, 30, Dark_Panel());  // the item's description
+    c.Fill_Rect(80, 370, 560, 30, Dark_Panel());      // the item's description
     c.Fill_Rect(420, 314, 200, 30, Grey_Colour(18));  // the money
     return c;
 }

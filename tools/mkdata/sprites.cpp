@@ -22,8 +22,9 @@ Colours Colours_For(const std::string& label, const std::string& look) {
     const uint32_t h = Hash(label);
     // Bright, well apart colours: never the hero's red.
     const int r = 1 + h % 4, g = 1 + (h >> 3) % 5, b = 1 + (h >> 7) % 5;
-    return {static_cast<uint8_t>(10 + (h >> 11) % 2), Cube_Colour((h >> 13) % 3, (h >> 15) % 2, (h >> 17) % 3),
-            Cube_Colour(r, g, b), Cube_Colour((h >> 19) % 3, (h >> 21) % 3, 1 + (h >> 23) % 3),
+    return {static_cast<uint8_t>(10 + (h >> 11) % 2),
+            Cube_Colour((h >> 13) % 3, (h >> 15) % 2, (h >> 17) % 3), Cube_Colour(r, g, b),
+            Cube_Colour((h >> 19) % 3, (h >> 21) % 3, 1 + (h >> 23) % 3),
             Cube_Colour(5 - r / 2, 5, 5 - b / 2)};
 }
 
@@ -41,7 +42,8 @@ void Paint_Figure(Canvas8* c, const Colours& col, const std::string& label, bool
     // A shadow and an arrow on the ground toward the facing.
     c->Fill_Ellipse(32, 80, 14, 4, Grey_Colour(4));
     const int ay = front ? 84 : 76;
-    for (int i = 0; i < 6; ++i) c->Fill_Rect(32 + side * (10 + i), ay + (front ? i / 2 : -i / 2), 2, 2, col.trim);
+    for (int i = 0; i < 6; ++i)
+        c->Fill_Rect(32 + side * (10 + i), ay + (front ? i / 2 : -i / 2), 2, 2, col.trim);
     // Legs.
     c->Fill_Rect(cx - 6 + swing, 64 - bob, 5, 14, col.legs);
     c->Fill_Rect(cx + 1 - swing, 64 - bob, 5, 14, col.legs);

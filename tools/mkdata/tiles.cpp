@@ -4,8 +4,22 @@
 
 namespace {
 
-enum Pattern { FLOOR, BRICK, PLANK, ROOF, WINDOW, TRUNK, CROWN, FENCE, SOLID, DOOR_SHUT,
-               DOOR_OPEN, CANOPY, FLAME, MARK };
+enum Pattern {
+    FLOOR,
+    BRICK,
+    PLANK,
+    ROOF,
+    WINDOW,
+    TRUNK,
+    CROWN,
+    FENCE,
+    SOLID,
+    DOOR_SHUT,
+    DOOR_OPEN,
+    CANOPY,
+    FLAME,
+    MARK
+};
 
 struct TileDef {
     int number;

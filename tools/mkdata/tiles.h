@@ -12,8 +12,8 @@
 constexpr int TILE_PIXELS = 32;
 constexpr int TILE_SET_SIZE = 256;  // tiles in the image, 0 the empty one
 constexpr int DOOR_OPEN_OFFSET = 128;
-constexpr int TILE_VOID = 12;        // the black floor outside every walkable area
-constexpr int TILE_BLANK = 128;      // fully transparent (a door cell opened by mistake)
+constexpr int TILE_VOID = 12;    // the black floor outside every walkable area
+constexpr int TILE_BLANK = 128;  // fully transparent (a door cell opened by mistake)
 
 // The tile number of a name of the set ("grass", "roof_red"); 0 for none.
 int Tile_Number(const std::string& name);

@@ -16,6 +16,12 @@ constexpr int STEP_DOWN_LEFT = 3;
 constexpr int STEP_UP_LEFT = 4;
 constexpr int STEP_FRAME = 32;
 
+// The speed of a speed letter (S, W, R, either case), -1 for any other
+// character; the direction of a direction letter (U, R, D, L), 0 for any
+// other.
+int Step_Speed_Letter(char c);
+int Step_Direction_Letter(char c);
+
 // "C<bank> E<slot> X<column> Y<row> D<facing + 1>", any order, any case.
 // D turns slot E. X or Y places: an actor (C not 0) on cells (X, Y) and
 // (X + 1, Y), or the hero (C 0) at (32X, 16Y) with the field drawn. A line

@@ -5,21 +5,32 @@
 
 static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-uint32_t Read_Key_Field(const char* text, const char* end, char letter) {
-    uint32_t value = 0;
+bool Find_Key_Field(const char* text, const char* end, char letter, uint32_t* value) {
+    bool found = false;
+    uint32_t v = 0;
     char key = Upper(letter);
-    for (const char* p = text; *p && (!end || p < end); ++p) {
+    for (const char* p = text; p && *p && (!end || p < end); ++p) {
         if (static_cast<unsigned char>(*p) > 0x80) {
             if (p[1]) ++p;  // the trail byte is no key letter
             continue;
         }
-        if (Upper(*p) == key) value = Text_To_Int(p + 1);
+        if (Upper(*p) == key) {
+            v = Text_To_Int(p + 1);
+            found = true;
+        }
     }
+    if (value) *value = v;
+    return found;
+}
+
+uint32_t Read_Key_Field(const char* text, const char* end, char letter) {
+    uint32_t value = 0;
+    Find_Key_Field(text, end, letter, &value);
     return value;
 }
 
 const char* Find_Path_Field(const char* text) {
-    for (const char* p = text; *p; ++p) {
+    for (const char* p = text; p && *p; ++p) {
         if (static_cast<unsigned char>(*p) > 0x80) {
             if (p[1]) ++p;
             continue;
@@ -28,3 +39,7 @@ const char* Find_Path_Field(const char* text) {
     }
     return nullptr;
 }
+
+bool Is_Digit_Char(char c) { return c >= '0' && c <= '9'; }
+
+char Upper_Char(char c) { return Upper(c); }

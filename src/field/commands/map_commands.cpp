@@ -33,13 +33,14 @@ void Set_Map_File(const char* path) {
 void Set_Col_File(const char* path) { Copy_String(path, g_pal_file, sizeof g_pal_file); }
 
 void Load_Npc_Sprite_Cmd(const char* text) {
-    // A line without a path names no file: nothing is loaded.
+    // A line without a path, or without any of its four numbers, names no
+    // sprite: nothing is loaded.
     const char* f = Find_Path_Field(text);
     if (!f) return;
-    uint32_t bank = Read_Key_Field(text, f, 'N');
-    uint32_t slot = Read_Key_Field(text, f, 'E');
-    uint32_t gait = Read_Key_Field(text, f, 'S');
-    uint32_t chunk = Read_Key_Field(text, f, 'A');
+    uint32_t bank = 0, slot = 0, gait = 0, chunk = 0;
+    if (!Find_Key_Field(text, f, 'N', &bank) || !Find_Key_Field(text, f, 'E', &slot) ||
+        !Find_Key_Field(text, f, 'S', &gait) || !Find_Key_Field(text, f, 'A', &chunk))
+        return;
     // Numbers too large for the tables are refused by the loader.
     auto narrow = [](uint32_t v) { return v > 0x7FFFFFFFu ? -1 : static_cast<int>(v); };
     Load_Npc_Sprite(f + 1, narrow(bank), narrow(slot), narrow(gait), narrow(chunk));

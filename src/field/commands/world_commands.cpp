@@ -7,7 +7,8 @@
 #include "field/game_state.h"
 #include "field/npc.h"
 #include "field/renderer.h"
-#include "field/still_to_come.h"
+#include "field/commands/dialogue.h"
+#include "field/commands/scene_commands.h"
 #include "host/host.h"
 #include "menus/items.h"
 #include "platform/sound/sound.h"
@@ -23,23 +24,16 @@ void Reset_Battle_Count() {
     g_bat = static_cast<uint8_t>(Game_Rand() % 60 + 30);
 }
 
-// The wait of Give_Item: the cursor hidden, a second's sleep without pumping.
-static void Wait_One_Second() {
-    g_cursor_on = 0;
-    host::sleep_ms(1000);
-    g_cursor_on = 1;
-}
-
 void Give_Item(int item_id) {
     if (item_id < 0 || item_id >= ITEM_COUNT) return;
     Add_To_Inventory(item_id, 1);
     Play_Wave("WAV\\001.WAV");
     Draw_Field(g_npc[HERO_SLOT].x, g_npc[HERO_SLOT].y);
-    Wait_One_Second();
+    Wait_Seconds("1");
     Play_Wave("WAV\\004.WAV");
     // Speaker 50 has no name and no portrait: the box shows the indented text.
     char line[128];
-    std::snprintf(line, sizeof line, "50, /c255                         得到 %.*s",
-                  ITEM_NAME_SIZE, g_item_table[item_id].name);
-    Say_Still_To_Come(line);
+    std::snprintf(line, sizeof line, "50, /c255                         得到 %.*s", ITEM_NAME_SIZE,
+                  g_item_table[item_id].name);
+    Say(line);
 }
