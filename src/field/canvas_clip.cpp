@@ -5,6 +5,24 @@
 
 #include "platform/display/screen.h"
 
+// A keyed row of a tile's or a frame's whole width, eight pixels at a time:
+// every non-zero source byte replaces the canvas byte.
+template <int W>
+static void Key_Row(const uint8_t* from, uint8_t* to) {
+    constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full;
+    constexpr uint64_t HIGH = 0x8080808080808080ull;
+    for (int c = 0; c < W; c += 8) {
+        uint64_t source, canvas;
+        std::memcpy(&source, from + c, 8);
+        std::memcpy(&canvas, to + c, 8);
+        uint64_t set =
+            (((source & LOW7) + LOW7) | source) & HIGH;  // high bit of each non-zero byte
+        uint64_t mask = (set >> 7) * 0xFF;
+        canvas = (canvas & ~mask) | (source & mask);
+        std::memcpy(to + c, &canvas, 8);
+    }
+}
+
 void Blit_To_Canvas(const uint8_t* source, int source_pitch, int w, int h, int x, int y,
                     bool keyed) {
     if (!g_canvas || !source || w <= 0 || h <= 0) return;
@@ -22,7 +40,12 @@ void Blit_To_Canvas(const uint8_t* source, int source_pitch, int w, int h, int x
             std::memcpy(to, from, static_cast<size_t>(cw));
             continue;
         }
-        for (int c = 0; c < cw; ++c)
-            if (from[c]) to[c] = from[c];
+        if (cw == 32)
+            Key_Row<32>(from, to);
+        else if (cw == 64)
+            Key_Row<64>(from, to);
+        else
+            for (int c = 0; c < cw; ++c)
+                if (from[c]) to[c] = from[c];
     }
 }

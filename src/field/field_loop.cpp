@@ -10,6 +10,7 @@
 #include "field/npc.h"
 #include "field/renderer.h"
 #include "field/still_to_come.h"
+#include "menus/status_menu.h"
 #include "platform/cd/cd.h"
 #include "platform/display/palette.h"
 #include "platform/display/present.h"
@@ -96,7 +97,7 @@ void Handle_Left_Button() {
         if (In_Area(HERO_BOX) && !g_cursor_latch) {
             // The menu opens on the release, so dragging onto the hero walks on.
             while (g_mouse_left) Read_Mouse();
-            Run_Status_Menu_Still_To_Come();
+            Run_Status_Menu();
         } else {
             *Quadrant_Flag() = g_click_timer < RUN_PRESS_PASSES ? 2 : 1;
         }
@@ -283,7 +284,7 @@ bool Run_Field_Pass() {
     if (!g_key_escape) Step_By_Request();
     if (g_key_fn[0]) {
         g_key_fn[0] = 0;
-        Run_Status_Menu_Still_To_Come();
+        Run_Status_Menu();
     }
     if (g_bat == 1 && !Random_Battle()) return false;
     if (g_key_enter) Examine();

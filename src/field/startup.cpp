@@ -11,6 +11,8 @@
 #include "field/game_state.h"
 #include "field/loading_screen.h"
 #include "field/still_to_come.h"
+#include "menus/load_screen.h"
+#include "menus/play_clock.h"
 #include "host/host.h"
 #include "platform/cd/cd.h"
 #include "platform/display/canvas.h"
@@ -83,7 +85,7 @@ bool Run_Title_Load(uint8_t* title, bool* have_title) {
     Put_Block(0, 0, RAW_SCREEN_WIDTH, RAW_SCREEN_HEIGHT, title);
     Present_Canvas();
     Load_Palette("Status\\Screen01.COL");
-    Run_Load_Screen_Still_To_Come(title);
+    Run_Load_Screen(title);
     bool loaded = g_game_loaded != 0;
     if (loaded) Fade_Out_Palette();
     Set_View_Origin(FIELD_VIEW_ORIGIN);
@@ -114,7 +116,7 @@ TitleChoice Title_Buttons(uint8_t* title, bool* have_title) {
         return TitleChoice::EXIT;
     }
     if (Over(NEW_GAME_BUTTON)) {
-        Reset_Play_Clock_Still_To_Come();
+        Reset_Play_Clock();
         return TitleChoice::NEW_GAME;
     }
     if (Over(LOAD_GAME_BUTTON) && Run_Title_Load(title, have_title)) return TitleChoice::LOADED;

@@ -3,10 +3,7 @@
 
 void Handle_Debug_Keys_Still_To_Come() {}
 void Draw_Debug_Overlay_Still_To_Come() {}
-void Run_Status_Menu_Still_To_Come() {}
 void Start_Random_Battle_Still_To_Come(int war) {}
 void Run_Battle_Still_To_Come() {}
 bool Battle_Was_Lost_Still_To_Come() { return false; }
 void Show_Game_Over_Still_To_Come() {}
-void Run_Load_Screen_Still_To_Come(const unsigned char* background) {}
-void Reset_Play_Clock_Still_To_Come() {}

@@ -5,8 +5,6 @@
 // The debug keys and the developer's overlay.
 void Handle_Debug_Keys_Still_To_Come();
 void Draw_Debug_Overlay_Still_To_Come();
-// The status menu.
-void Run_Status_Menu_Still_To_Come();
 // The random battle: its set-up on a battle ground and its turn loop.
 void Start_Random_Battle_Still_To_Come(int war);
 void Run_Battle_Still_To_Come();
@@ -15,7 +13,3 @@ void Run_Battle_Still_To_Come();
 bool Battle_Was_Lost_Still_To_Come();
 // The game-over screen.
 void Show_Game_Over_Still_To_Come();
-// The load screen over a background picture.
-void Run_Load_Screen_Still_To_Come(const unsigned char* background);
-// The play clock's reset at a new game.
-void Reset_Play_Clock_Still_To_Come();

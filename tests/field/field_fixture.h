@@ -17,6 +17,7 @@
 #include "host/null/null_host.h"
 #include "field/map_layers.h"
 #include "field/npc.h"
+#include "platform/display/present.h"
 #include "platform/display/screen.h"
 #include "platform/files/files.h"
 #include "platform/images/pcx.h"
@@ -31,6 +32,7 @@ class FieldWorld : public ::testing::Test {
         config.keep_log = true;
         host::null::reset(config);
         ASSERT_EQ(Init_Input(), 1);
+        g_next_frame_time = 0;  // the clock starts again with each test
         tiles_.assign(TILE_BANK_SIZE, 0);
         layers_.assign(LAYER_BUF_SIZE, 0);
         pool_.assign(SPRITE_POOL_SIZE, 0);

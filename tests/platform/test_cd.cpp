@@ -29,7 +29,8 @@ class CdTest : public NullMachineTest {
     // The disc tracks asked for, in order.
     std::vector<int> Plays() {
         std::vector<int> out;
-        for (const std::string& l : Events("cd_play")) out.push_back(int(vorn_test::json_int(l, "disc")));
+        for (const std::string& l : Events("cd_play"))
+            out.push_back(int(vorn_test::json_int(l, "disc")));
         return out;
     }
     // Lets ms of virtual time pass with the game pumping, as a wait does.

@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, Draw16Test, ::testing::Values(false, true), Fo
 INSTANTIATE_TEST_SUITE_P(Formats, LostFrame16Test, ::testing::Values(false, true), Format_Name);
 
 TEST_P(Draw16Test, HalvingMasksHalveEveryChannel) {
-    const uint16_t samples[] = {0xFFFF & (g_red_mask | g_green_mask | g_blue_mask), Px(17, 9, 3),
-                                Px(1, 1, 1), Px(30, 2, 31)};
+    const uint16_t white = static_cast<uint16_t>(g_red_mask | g_green_mask | g_blue_mask);
+    const uint16_t samples[] = {white, Px(17, 9, 3), Px(1, 1, 1), Px(30, 2, 31)};
     for (uint16_t p : samples) {
         uint16_t half = static_cast<uint16_t>((p >> 1) & g_half_mask);
         EXPECT_EQ(R(half), R(p) / 2) << std::hex << p;
@@ -96,7 +96,7 @@ TEST_P(Draw16Test, MaskCodesDriveTheMaskedBlit) {
     const uint16_t pixels[] = {body, Px(0, 0, 0), other, other, other, body, other, other};
     Fill(under);
     Blit_Masked16(100, 50, 4, 2, pixels, mask);
-    EXPECT_EQ(At(100, 50), body);                           // 2: the pixel
+    EXPECT_EQ(At(100, 50), body);                              // 2: the pixel
     EXPECT_EQ(At(101, 50), Shadow_Pixel16(pixels[1], under));  // 4: shadow
     EXPECT_NE(At(101, 50), under);
     EXPECT_EQ(At(102, 50), under);  // 0: nothing
@@ -257,12 +257,16 @@ TEST_P(Draw16Test, BlitsClipToTheScreen) {
         const char* name;
         void (*blit)(int, int, int, int, const uint16_t*, const uint8_t*);
     } cases[] = {
-        {"Blit16", [](int x, int y, int w, int h, const uint16_t* s, const uint8_t*) { Blit16(x, y, w, h, s); }},
-        {"Blit_Key16", [](int x, int y, int w, int h, const uint16_t* s, const uint8_t*) { Blit_Key16(x, y, w, h, s); }},
+        {"Blit16", [](int x, int y, int w, int h, const uint16_t* s,
+                      const uint8_t*) { Blit16(x, y, w, h, s); }},
+        {"Blit_Key16", [](int x, int y, int w, int h, const uint16_t* s,
+                          const uint8_t*) { Blit_Key16(x, y, w, h, s); }},
         {"Blit_Masked16", Blit_Masked16},
         {"Blit_Glow_Out16", Blit_Glow_Out16},
-        {"Blit_Lighten16", [](int x, int y, int w, int h, const uint16_t* s, const uint8_t*) { Blit_Lighten16(x, y, w, h, s); }},
-        {"Blit_Additive16", [](int x, int y, int w, int h, const uint16_t* s, const uint8_t*) { Blit_Additive16(x, y, w, h, s); }},
+        {"Blit_Lighten16", [](int x, int y, int w, int h, const uint16_t* s,
+                              const uint8_t*) { Blit_Lighten16(x, y, w, h, s); }},
+        {"Blit_Additive16", [](int x, int y, int w, int h, const uint16_t* s,
+                               const uint8_t*) { Blit_Additive16(x, y, w, h, s); }},
     };
     for (const Case& c : cases) {
         Fill(0);
@@ -330,7 +334,8 @@ TEST_P(Draw16Test, RestoresCopyTheBackground) {
 TEST_P(Draw16Test, FadesRunTwentyOneStepsAndEndExactly) {
     std::vector<uint16_t> picture(640 * 480);
     for (int i = 0; i < 640 * 480; ++i)
-        picture[i] = static_cast<uint16_t>(i * 2654435761u >> 16) & (g_red_mask | g_green_mask | g_blue_mask);
+        picture[i] = static_cast<uint16_t>(i * 2654435761u >> 16) &
+                     (g_red_mask | g_green_mask | g_blue_mask);
     int presented = host::null::frames_presented();
     Fade_In16(picture.data());
     EXPECT_EQ(host::null::frames_presented() - presented, 21);
@@ -372,9 +377,9 @@ TEST_P(Draw16Test, LumaOfPixels) {
         int luma;
     } cases[] = {
         {0, 0},
-        {Px(31, 0, 0), 9},             // 0.3 x 31
-        {Px(0, green_max(), 0), 18},   // green at 5 bits: 0.59 x 31
-        {Px(0, 0, 31), 3},             // 0.11 x 31
+        {Px(31, 0, 0), 9},            // 0.3 x 31
+        {Px(0, green_max(), 0), 18},  // green at 5 bits: 0.59 x 31
+        {Px(0, 0, 31), 3},            // 0.11 x 31
         {Px(10, 0, 0), 3},
     };
     for (const Case& c : cases) EXPECT_EQ(Get_Luma16(c.pixel), c.luma) << std::hex << c.pixel;
@@ -421,7 +426,8 @@ TEST_P(Draw16Test, PresentCopiesRowsByTheSurfacePitch) {
     const uint32_t* shown = host::null::shown_frame();
     for (int y : {0, 1, 240, 479})
         for (int x : {0, 1, 320, 639})
-            EXPECT_EQ(shown[y * 640 + x], host::rgb16_to_xrgb(At(x, y), GetParam())) << x << "," << y;
+            EXPECT_EQ(shown[y * 640 + x], host::rgb16_to_xrgb(At(x, y), GetParam()))
+                << x << "," << y;
 }
 
 TEST_P(Draw16Test, RegulatorSettlesFromFortyToThirty) {

@@ -133,7 +133,9 @@ TEST_P(Image16Test, ColourConversions) {
     for (const Case& c : cases) {
         EXPECT_EQ(Rgb565_To_555(c.p), c.plain) << std::hex << c.p;
         // The non-zero form is used only on a 555 display, whose masks it reads.
-        if (GetParam()) EXPECT_EQ(Rgb565_To_555_Nonzero(c.p), c.nonzero) << std::hex << c.p;
+        if (GetParam()) {
+            EXPECT_EQ(Rgb565_To_555_Nonzero(c.p), c.nonzero) << std::hex << c.p;
+        }
     }
 }
 
@@ -179,7 +181,8 @@ TEST_P(Image16Test, SpriteIconAndEffectLoadersConvertAsTheyLoad) {
 TEST_P(Image16Test, EffectFramesFollowTheirTable) {
     // Frames of 2 x 1 and 1 x 3, the pixels after the 1,024-byte table.
     std::vector<uint16_t> pixels = {1, 2, 3, 4, 5, 0x0821};
-    Put("fx.spr", Spr({0, 40, 30, 0, 0, 0}, pixels, Frame_Table({{2, 1, 5, 6}, {1, 3, 7, 8}, {9, 9, 0, 0}}, 128)));
+    Put("fx.spr", Spr({0, 40, 30, 0, 0, 0}, pixels,
+                      Frame_Table({{2, 1, 5, 6}, {1, 3, 7, 8}, {9, 9, 0, 0}}, 128)));
     std::vector<uint16_t> pool(64, 0);
     g_effect_pool = pool.data();
     EXPECT_EQ(Load_Effect_Frames("fx.spr", 2), 1);
@@ -208,9 +211,9 @@ TEST_P(Image16Test, PicturesThatDoNotFitAreRefusedAndTheOldContentsKept) {
     std::vector<uint16_t> few(8, 0x7777);
 
     Put("wide.spr", Spr({0, 0, 0, 641, 480, 0}, few));
-    Put("big.spr", Spr({0, 3, 0, 0, 2, 0}, few));                // 6 pixels into 4
-    Put("icon.spr", Spr({0, 32, 0, 0, 32, 9}, few));             // 9 frames of 32 x 32
-    Put("strip.spr", Spr({0, 1024, 1024, 0, 0, 0}, few));        // frames of 2 MB
+    Put("big.spr", Spr({0, 3, 0, 0, 2, 0}, few));          // 6 pixels into 4
+    Put("icon.spr", Spr({0, 32, 0, 0, 32, 9}, few));       // 9 frames of 32 x 32
+    Put("strip.spr", Spr({0, 1024, 1024, 0, 0, 0}, few));  // frames of 2 MB
     Put("frames.spr", Spr({0, 1, 1, 0, 0, 0}, few,
                           Frame_Table({{2048, 1024, 0, 0}, {2048, 1024, 0, 0}}, 128)));  // 8 MB
     SpriteFrame before = g_effect_frames[0];
@@ -259,7 +262,8 @@ TEST_P(Image16Test, MissingFilesShowTheBoxAndReturnZero) {
         {"Load_Icon16", Load_Icon16("none.spr", 0)},
         {"Load_Effect_Strip", Load_Effect_Strip("none.spr", 1)},
         {"Load_Effect_Frames", Load_Effect_Frames("none.spr", 1)},
-        {"Load_Fighter_Sprite", [] {
+        {"Load_Fighter_Sprite",
+         [] {
              uint16_t w, h;
              return Load_Fighter_Sprite("none.s02", 0, 1, 0, "", &w, &h);
          }()},

@@ -65,18 +65,20 @@ TEST(WaveParser, FindsTheFormatAndTheData) {
         {"an odd chunk before the data is padded",
          Riff("WAVE", fmt + Chunk("LIST", "abc") + Chunk("data", data)), true, 56, 10},
         {"another RIFF form first",
-         Riff("AVI ", Chunk("junk", "xy")) + Riff("WAVE", fmt + Chunk("data", data)), true,
-         22 + 44, 10},
-        {"an 18-byte format record", Riff("WAVE", Chunk("fmt ", Fmt(1, 1, 8000, 8, true)) + Chunk("data", data)),
-         true, 46, 10},
+         Riff("AVI ", Chunk("junk", "xy")) + Riff("WAVE", fmt + Chunk("data", data)), true, 22 + 44,
+         10},
+        {"an 18-byte format record",
+         Riff("WAVE", Chunk("fmt ", Fmt(1, 1, 8000, 8, true)) + Chunk("data", data)), true, 46, 10},
         {"no data chunk", Riff("WAVE", fmt + Chunk("LIST", "abcd")), false, 0, 0},
         {"the data before the format", Riff("WAVE", Chunk("data", data) + fmt), false, 0, 0},
         {"no format", Riff("WAVE", Chunk("data", data)), false, 0, 0},
         {"a data size past the end", Riff("WAVE", fmt + Chunk("data", data, 1000)), false, 0, 0},
-        {"a data size near 4 GB", Riff("WAVE", fmt + Chunk("data", data, 0xFFFFFFF0u)), false, 0, 0},
-        {"a short format record", Riff("WAVE", Chunk("fmt ", std::string(12, '\0')) + Chunk("data", data)),
-         false, 0, 0},
-        {"a RIFF size past the end", Chunk("RIFF", "WAVE" + fmt + Chunk("data", data), 5000), false, 0, 0},
+        {"a data size near 4 GB", Riff("WAVE", fmt + Chunk("data", data, 0xFFFFFFF0u)), false, 0,
+         0},
+        {"a short format record",
+         Riff("WAVE", Chunk("fmt ", std::string(12, '\0')) + Chunk("data", data)), false, 0, 0},
+        {"a RIFF size past the end", Chunk("RIFF", "WAVE" + fmt + Chunk("data", data), 5000), false,
+         0, 0},
         {"not RIFF", "RIFX" + std::string(40, '\0'), false, 0, 0},
         {"empty", "", false, 0, 0},
         {"a header cut short", "RIFF\x10", false, 0, 0},
@@ -92,7 +94,9 @@ TEST(WaveParser, FindsTheFormatAndTheData) {
     }
     WaveFormat f{};
     size_t off = 0, size = 0;
-    ASSERT_EQ(Parse(Riff("WAVE", Chunk("fmt ", Fmt(1, 1, 8000, 8, true)) + Chunk("data", data)), &f, &off, &size), 1);
+    ASSERT_EQ(Parse(Riff("WAVE", Chunk("fmt ", Fmt(1, 1, 8000, 8, true)) + Chunk("data", data)), &f,
+                    &off, &size),
+              1);
     EXPECT_EQ(f.channels, 1);
     EXPECT_EQ(f.samples_per_sec, 8000u);
     EXPECT_EQ(f.avg_bytes_per_sec, 8000u);
@@ -107,7 +111,7 @@ TEST(WaveParser, OnlyPcmOf8Or16BitsMonoOrStereoPlays) {
         uint32_t rate;
         bool playable;
     } cases[] = {
-        {1, 1, 8, 11025, true}, {1, 2, 16, 44100, true}, {2, 1, 4, 22050, false},
+        {1, 1, 8, 11025, true},   {1, 2, 16, 44100, true},  {2, 1, 4, 22050, false},
         {1, 3, 16, 22050, false}, {1, 1, 24, 22050, false}, {1, 0, 8, 22050, false},
         {1, 1, 8, 0, false},
     };
@@ -132,7 +136,8 @@ class SoundTest : public NullMachineTest {
         Put_Text("wav/003.WAV", Pcm_Wave(1, 22050, 8, 100));
         Put_Text("wav/004.WAV", Pcm_Wave(2, 44100, 16, 400));
         Put_Text("wav/nodata.wav", Riff("WAVE", Chunk("fmt ", Fmt(1, 1, 8000, 8))));
-        Put_Text("wav/adpcm.wav", Riff("WAVE", Chunk("fmt ", Fmt(2, 1, 8000, 4)) + Chunk("data", "abcd")));
+        Put_Text("wav/adpcm.wav",
+                 Riff("WAVE", Chunk("fmt ", Fmt(2, 1, 8000, 4)) + Chunk("data", "abcd")));
         Init_Sound(nullptr);
     }
     void Put_Text(const std::string& path, const std::string& bytes) {

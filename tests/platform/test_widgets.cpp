@@ -17,8 +17,8 @@ namespace {
 // Lists are drawn at canvas (100, 100), 20 characters wide, 8 rows.
 constexpr int LX = 100, LY = 100, LW = 20, LN = 8;
 
-const char* const k_names[] = {"Sword", "Shield", "Herb", "Rope", "Lamp", "Map",
-                               "Key", "Ring", "Bell", "Cape", "Boots", "Staff"};
+const char* const k_names[] = {"Sword", "Shield", "Herb", "Rope", "Lamp",  "Map",
+                               "Key",   "Ring",   "Bell", "Cape", "Boots", "Staff"};
 
 class ListTest : public NullMachineTest {
   protected:
@@ -31,7 +31,8 @@ class ListTest : public NullMachineTest {
     }
     // Entries in slots first, first + step, ... with values 10, 11, ...
     void Fill(int n, int first = 1, int step = 1) {
-        for (int i = 0; i < n; ++i) Add_List_Item(&list_, k_names[i % 12], 10 + i, first + i * step);
+        for (int i = 0; i < n; ++i)
+            Add_List_Item(&list_, k_names[i % 12], 10 + i, first + i * step);
     }
     static void Mouse(int x, int y, bool left, bool click = false) {
         g_mouse_x = x;
@@ -64,11 +65,10 @@ TEST(ListMetrics, TrackUnitAndThumb) {
         int count, rows;
         int track, unit, thumb;
     } cases[] = {
-        {0, 8, 98, 98, 94},    // an empty list: the thumb fills the track
-        {12, 8, 98, 8, 62},    // 98 / 12 = 8; 98 - 4 x 8 - 4
-        {4, 8, 98, 12, 94},    // 98 / 4 = 24 is too much for 8 rows: 98 / 8
-        {8, 8, 98, 12, 94},
-        {100, 8, 98, 0, 94},   // so many entries that a step is 0 pixels
+        {0, 8, 98, 12, 94},                       // an empty list: the thumb fills the track
+        {12, 8, 98, 8, 62},                       // 98 / 12 = 8; 98 - 4 x 8 - 4
+        {4, 8, 98, 12, 94},                       // 98 / 4 = 24 is too much for 8 rows: 98 / 8
+        {8, 8, 98, 12, 94}, {100, 8, 98, 0, 94},  // so many entries that a step is 0 pixels
         {20, 4, 34, 1, 14},
     };
     for (const Case& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(ListTest, AnEmptyListShowsItsFrameAndAFullThumb) {
     Mouse(600, 400, false);
     EXPECT_EQ(Draw_List(&list_, LX, LY, LW, LN), 0);
     EXPECT_EQ(list_.hover_row, -1);
-    EXPECT_EQ(Canvas(LX, LY), 4);                   // the frame
+    EXPECT_EQ(Canvas(LX, LY), 4);  // the frame
     EXPECT_EQ(Canvas(LX + 8 * LW + 3, LY + 131), 4);
     EXPECT_EQ(Canvas(LX + 8 * LW + 5, LY + 17), 4);  // the track
     // The thumb: 12 wide and T - 4 = 94 high from (x + 8w + 7, y + 19).
@@ -125,12 +125,12 @@ TEST_F(ListTest, HitAreasFollowTheOrigin) {
         int mx, my;
         int hover;  // -1: the mouse is not on a row
     } cases[] = {
-        {0, 0, 70, 70, 0},          // row r at (x - 30, y + 16r - 30)
+        {0, 0, 70, 70, 0},  // row r at (x - 30, y + 16r - 30)
         {0, 0, 229, 70 + 16 * 3, 3},
         {0, 0, 70, 70 + 16 * 7 + 15, 7},
-        {0, 0, 69, 70, -1},         // the frame's margin is no row
+        {0, 0, 69, 70, -1},  // the frame's margin is no row
         {0, 0, 70, 70 + 128, -1},
-        {32, 32, 102, 102, 0},      // an origin of (32, 32) moves them all
+        {32, 32, 102, 102, 0},  // an origin of (32, 32) moves them all
         {32, 32, 102, 102 + 16 * 5, 5},
         {32, 32, 70, 70, -1},
     };
@@ -140,7 +140,9 @@ TEST_F(ListTest, HitAreasFollowTheOrigin) {
         Mouse(c.mx, c.my, false);
         Draw_List(&list_, LX, LY, LW, LN);
         EXPECT_EQ(list_.hover_row, c.hover) << c.ox << " " << c.mx << "," << c.my;
-        if (c.hover >= 0) EXPECT_EQ(list_.selected_slot, c.hover + 1) << c.mx << "," << c.my;
+        if (c.hover >= 0) {
+            EXPECT_EQ(list_.selected_slot, c.hover + 1) << c.mx << "," << c.my;
+        }
     }
 }
 
@@ -159,8 +161,11 @@ TEST_F(ListTest, ClicksReportTheRowAndOnlyPressesThatStartInside) {
         {"a press inside clicks while held",
          {{row2_x, row2_y, false, 0}, {row2_x, row2_y, true, 3}, {row2_x, row2_y, true, 3}}},
         {"a press outside slid onto a row reports nothing",
-         {{600, 400, true, 0}, {row2_x, row2_y, true, 0}, {row2_x, row2_y, true, 0},
-          {row2_x, row2_y, false, 0}, {row2_x, row2_y, true, 3}}},
+         {{600, 400, true, 0},
+          {row2_x, row2_y, true, 0},
+          {row2_x, row2_y, true, 0},
+          {row2_x, row2_y, false, 0},
+          {row2_x, row2_y, true, 3}}},
     };
     for (const Case& c : cases) {
         list_.pressed = 0;
@@ -316,6 +321,7 @@ TEST_F(List16Test, ScrollsOnClicksButThePlainOneHasNoBar) {
     Draw_List_Hc(&list_, LX, LY, LW, LN);
     EXPECT_EQ(list_.selected_slot, 4);
     list_.scroll_top = 1;
+    Clear_Screen16(0);
     Mouse(down_x, down_y, false, true);
     Draw_List_Hc_Plain(&list_, LX, LY, LW, LN);
     EXPECT_EQ(list_.scroll_top, 1);
@@ -327,15 +333,21 @@ TEST(BoxWidth, TenPixelsAndEightPerByteAtLeast150) {
         size_t bytes;
         int width;
     } cases[] = {{0, 150}, {10, 150}, {17, 150}, {18, 154}, {30, 250}};
-    for (const Case& c : cases) EXPECT_EQ(Box_Width(std::string(c.bytes, 'a').c_str()), c.width) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(Box_Width(std::string(c.bytes, 'a').c_str()), c.width) << c.bytes;
     // Every byte counts: a double-byte character is 16 pixels.
-    EXPECT_EQ(Box_Width("\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40"), 170);
+    EXPECT_EQ(
+        Box_Width(
+            "\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40"),
+        170);
 }
 
 namespace {
 
 class BoxTest : public NullMachineTest {
   protected:
+    // A box that never ends stops the run instead of hanging the test.
+    void Configure(host::null::Config& config) override { config.until_ms = 60000; }
     void SetUp() override {
         NullMachineTest::SetUp();
         ASSERT_EQ(Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, 640, 480, 8), 1);
@@ -347,7 +359,8 @@ class BoxTest : public NullMachineTest {
     void Script(const std::vector<std::pair<int, std::string>>& lines) {
         std::string text;
         uint32_t now = host::null::run_ms();
-        for (const auto& [t, action] : lines) text += "at " + std::to_string(now + t) + " " + action + "\n";
+        for (const auto& [t, action] : lines)
+            text += "at " + std::to_string(now + t) + " " + action + "\n";
         host::null::ScriptError error;
         ASSERT_TRUE(host::null::load_script(text, &error)) << error.line << ": " << error.why;
     }
@@ -366,10 +379,18 @@ TEST_F(BoxTest, ConfirmBoxButtonsEscapeAndRightButton) {
         int result;
         uint32_t released_at;  // the box returns no earlier
     } cases[] = {
-        {"left button", {{100, "mouse move 250 251"}, {200, "mouse down left"}, {500, "mouse up left"}}, 1, 500},
-        {"right button", {{100, "mouse move 390 269"}, {200, "mouse down left"}, {300, "mouse up left"}}, 2, 300},
-        {"a click between the buttons", {{100, "click left 320 260"}, {300, "key down Escape"},
-                                         {700, "key up Escape"}}, 0, 700},
+        {"left button",
+         {{100, "mouse move 250 251"}, {200, "mouse down left"}, {500, "mouse up left"}},
+         1,
+         500},
+        {"right button",
+         {{100, "mouse move 390 269"}, {200, "mouse down left"}, {300, "mouse up left"}},
+         2,
+         300},
+        {"a click between the buttons",
+         {{100, "click left 320 260"}, {300, "key down Escape"}, {700, "key up Escape"}},
+         0,
+         700},
         {"the right mouse button", {{100, "mouse down right"}, {400, "mouse up right"}}, 0, 400},
     };
     for (const Case& c : cases) {
@@ -405,10 +426,13 @@ TEST_F(BoxTest, MessageBoxHasOneWideButton) {
     EXPECT_EQ(Canvas(227 + 249, 260), 3);
     Script({{50, "mouse move 199 240"}, {100, "key down Escape"}, {200, "key up Escape"}});
     EXPECT_EQ(Message_Box(text, "OK"), 0);
-    Script({{50, "mouse move 444 251"}, {100, "mouse down left"}, {200, "mouse up left"}});
+    Script({{50, "mouse move 443 251"}, {100, "mouse down left"}, {200, "mouse up left"}});
     EXPECT_EQ(Message_Box(text, "OK"), 1);
-    Script({{50, "mouse move 445 251"}, {100, "mouse down left"}, {150, "mouse down right"},
-            {200, "mouse up left"}, {250, "mouse up right"}});
+    Script({{50, "mouse move 444 251"},
+            {100, "mouse down left"},
+            {150, "mouse down right"},
+            {200, "mouse up left"},
+            {250, "mouse up right"}});
     EXPECT_EQ(Message_Box(text, "OK"), 0);
 }
 

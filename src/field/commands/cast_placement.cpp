@@ -30,7 +30,9 @@ Placement Read_Placement(const char* text) {
     return p;
 }
 
-int Clip(uint32_t v, int limit) { return v < static_cast<uint32_t>(limit) ? static_cast<int>(v) : limit; }
+int Clip(uint32_t v, int limit) {
+    return v < static_cast<uint32_t>(limit) ? static_cast<int>(v) : limit;
+}
 
 // Steps 1-4 of a placement: the facing, then an actor's cells. Returns
 // whether the hero is to be placed.
@@ -58,20 +60,29 @@ void Place_Hero(const Placement& p) {
 
 int Step_Speed_Letter(char c) {
     switch (Upper_Char(c)) {
-        case 'S': return STEP_TURN;
-        case 'W': return STEP_WALK;
-        case 'R': return STEP_RUN;
-        default: return -1;
+        case 'S':
+            return STEP_TURN;
+        case 'W':
+            return STEP_WALK;
+        case 'R':
+            return STEP_RUN;
+        default:
+            return -1;
     }
 }
 
 int Step_Direction_Letter(char c) {
     switch (Upper_Char(c)) {
-        case 'U': return STEP_UP_RIGHT;
-        case 'R': return STEP_DOWN_RIGHT;
-        case 'D': return STEP_DOWN_LEFT;
-        case 'L': return STEP_UP_LEFT;
-        default: return 0;
+        case 'U':
+            return STEP_UP_RIGHT;
+        case 'R':
+            return STEP_DOWN_RIGHT;
+        case 'D':
+            return STEP_DOWN_LEFT;
+        case 'L':
+            return STEP_UP_LEFT;
+        default:
+            return 0;
     }
 }
 

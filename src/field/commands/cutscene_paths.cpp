@@ -19,10 +19,10 @@ struct StepMove {
     int px, py, cx, cy;
 };
 constexpr StepMove STEP_MOVES[4] = {
-    {4, -2, 1, -1},   // up-right
-    {4, 2, 1, 1},     // down-right
-    {-4, 2, -1, 1},   // down-left
-    {-4, -2, -1, -1}, // up-left
+    {4, -2, 1, -1},    // up-right
+    {4, 2, 1, 1},      // down-right
+    {-4, 2, -1, 1},    // down-left
+    {-4, -2, -1, -1},  // up-left
 };
 
 void Queue_Path(const char* text, bool frames) {

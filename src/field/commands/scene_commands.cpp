@@ -14,8 +14,8 @@
 namespace {
 
 constexpr uint16_t DOOR_OPEN = 128;
-constexpr int DOOR_ROWS = 4;       // each column of a door is four cells high
-constexpr int RESTORED_CASTS = 30; // the party's rows; monsters are not touched
+constexpr int DOOR_ROWS = 4;        // each column of a door is four cells high
+constexpr int RESTORED_CASTS = 30;  // the party's rows; monsters are not touched
 constexpr long LONGEST_WAIT_S = 24L * 60 * 60;
 
 void Open_Door_Cell(int x, int y) {

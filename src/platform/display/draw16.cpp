@@ -121,7 +121,8 @@ void Draw_Rect16(int x, int y, int w, int h, uint16_t colour) {
     uint16_t* back = Back_Buffer16();
     if (!back || w <= 0 || h <= 0) return;
     auto put = [&](int px, int py) {
-        if (px >= 0 && px < SCREEN_WIDTH && py >= 0 && py < SCREEN_HEIGHT) Row(back, py)[px] = colour;
+        if (px >= 0 && px < SCREEN_WIDTH && py >= 0 && py < SCREEN_HEIGHT)
+            Row(back, py)[px] = colour;
     };
     for (int i = 0; i < w; ++i) {
         put(x + i, y);

@@ -29,7 +29,8 @@ uint16_t Rgb565_To_555_Nonzero(uint16_t p) {
 
 void Pixels_From_Le16(uint16_t* pixels, long n) {
     if constexpr (std::endian::native == std::endian::little) return;
-    for (long i = 0; i < n; ++i) pixels[i] = static_cast<uint16_t>((pixels[i] >> 8) | (pixels[i] << 8));
+    for (long i = 0; i < n; ++i)
+        pixels[i] = static_cast<uint16_t>((pixels[i] >> 8) | (pixels[i] << 8));
 }
 
 void Convert_Pixels16(uint16_t* pixels, long n, bool keep_nonzero) {
@@ -70,7 +71,8 @@ bool Open_Spr(const char* path, SprFile* file) {
     }
     uint8_t header[SPR_HEADER_BYTES];
     Read_File_Data(file->handle, header, sizeof header, sizeof header);
-    for (int i = 0; i < 6; ++i) file->words[i] = static_cast<uint16_t>(header[2 * i] | header[2 * i + 1] << 8);
+    for (int i = 0; i < 6; ++i)
+        file->words[i] = static_cast<uint16_t>(header[2 * i] | header[2 * i + 1] << 8);
     return true;
 }
 
@@ -117,7 +119,8 @@ int Load_Effect_Strip(const char* path, int n) {
     SprFile file;
     if (!Open_Spr(path, &file)) return 0;
     long frame = static_cast<long>(file.word(2)) * file.word(4);
-    if (!g_effect_pool || n < 0 || n > EFFECT_FRAME_COUNT || frame * n * 2 > EFFECT_POOL_BYTES) return 0;
+    if (!g_effect_pool || n < 0 || n > EFFECT_FRAME_COUNT || frame * n * 2 > EFFECT_POOL_BYTES)
+        return 0;
     Read_Pixels(file, g_effect_pool, frame * n, false);
     for (int i = 0; i < n; ++i) g_effect_images[i] = g_effect_pool + i * frame;
     g_effect_rect.w = file.word(2);

@@ -3,8 +3,8 @@
 // played counts as ended at once.
 #pragma once
 
-extern int g_movie_device;   // the open movie, 0 none
-extern int g_movie_done;     // set by the end notification (and by a failure)
+extern int g_movie_device;  // the open movie, 0 none
+extern int g_movie_done;    // set by the end notification (and by a failure)
 extern int g_movie_open;
 extern int g_movie_playing;
 // The movie's own rectangle, where it is shown.

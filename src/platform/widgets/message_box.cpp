@@ -22,8 +22,8 @@ constexpr int COLD = 4;
 constexpr int CURSOR_IMAGE = 1;
 
 struct Button {
-    int x, y, w, h;     // outline, canvas coordinates
-    int hit_w;          // the width the mouse is tested over
+    int x, y, w, h;  // outline, canvas coordinates
+    int hit_w;       // the width the mouse is tested over
     int label_x;
     const char* label;
 };

@@ -76,6 +76,16 @@ class CommandWorld : public field_test::FieldWorld {
         *box = b;
         return b.right >= b.left;
     }
+    // One input script of lines at delays from now (a new script replaces
+    // the one before, so a scene's lines go in together).
+    static void Script_Lines(const std::vector<std::pair<int, std::string>>& lines) {
+        std::string text;
+        for (const auto& [delay, line] : lines)
+            text += "at " + std::to_string(host::null::run_ms() + delay) + " " + line + "\n";
+        host::null::ScriptError error;
+        ASSERT_TRUE(host::null::load_script(text, &error)) << error.line << ": " << error.why;
+        host::sleep_ms(1);
+    }
     // The virtual time of a log line.
     static long Time_Of(const std::string& line) {
         size_t at = line.find("\"t\":");

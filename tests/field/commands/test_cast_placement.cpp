@@ -105,12 +105,12 @@ TEST_F(CastPlacement, RoutesSpellTheirStepsAndTurnWithoutASpeedLetter) {
         std::vector<uint8_t> route;
     } cases[] = {
         {"N20 WU4 WR2 WD4 WL2", 20, {5, 5, 5, 5, 6, 6, 7, 7, 7, 7, 8, 8}},
-        {"N5 U1", 5, {1}},           // no speed letter: a turn
-        {"N5 R2", 5, {}},            // a bare R is the run speed
+        {"N5 U1", 5, {1}},  // no speed letter: a turn
+        {"N5 R2", 5, {}},   // a bare R is the run speed
         {"N5 RR2 su1", 5, {10, 10, 1}},
         {"n7 sd1 Wl1", 7, {3, 8}},
-        {"N9", 9, {}},               // stops the actor
-        {"N9WU1WR1", 9, {5, 6}},     // blanks are optional
+        {"N9", 9, {}},            // stops the actor
+        {"N9WU1WR1", 9, {5, 6}},  // blanks are optional
     };
     for (const Case& c : cases) {
         std::memset(g_npc[c.slot].path, 0xEE, NPC_PATH_SIZE);

@@ -2,6 +2,7 @@
 // keys and mouse on the null machine.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,15 @@
 namespace {
 
 using command_test::CommandWorld;
-using Dialogue = CommandWorld;
+class Dialogue : public CommandWorld {
+  protected:
+    // Runs an Ask with the script lines given at the times given from now.
+    static int Run_Ask(const char* line, const std::vector<std::pair<int, std::string>>& script) {
+        Script_Lines(script);
+        Ask(line);
+        return g_sel;
+    }
+};
 
 // The rows of a rectangle holding a colour, as (first, last) bands of
 // consecutive rows.
@@ -44,7 +53,10 @@ TEST(SpeechText, CodesBreakDiscardAndPassCharacters) {
         {"A//NB", {"A/NB"}},  // a slash before a slash is text
         {"AB/b7C", {"ABC"}},
         {"\xA5\x5C/NZ", {"\xA5\x5C", "Z"}},  // a trail byte of 0x5C is no code
-        {"\xA4\x2F" "N", {"\xA4\x2F" "N"}},  // nor is a trail byte before N
+        {"\xA4\x2F"
+         "N",
+         {"\xA4\x2F"
+          "N"}},  // nor is a trail byte before N
         {"AB/", {"AB"}},
     };
     for (const Case& c : cases) {
@@ -142,7 +154,7 @@ TEST_F(Dialogue, PortraitsThatAreShortMissingOrOutsideTheTables) {
         {"3,Hi", TEXT_X_PLAIN, true},     // no file: no portrait
         {"70,Hi", TEXT_X_PLAIN, false},   // outside the tables
         {"-3,Hi", TEXT_X_PLAIN, false},
-        {"Hi", TEXT_X_PLAIN, false},      // no comma: speaker 0, no text
+        {"Hi", TEXT_X_PLAIN, false},  // no comma: speaker 0, no text
     };
     for (const Case& c : cases) {
         Script_Later(200, "tap Escape");
@@ -161,11 +173,12 @@ TEST_F(Dialogue, PortraitsThatAreShortMissingOrOutsideTheTables) {
 }
 
 TEST_F(Dialogue, AHeldKeyIsReleasedBeforeTheBoxShowsAndItsKeyAfter) {
-    Script("key down Enter");
     uint32_t start = host::null::run_ms();
-    Script_Later(500, "key up Enter");
-    Script_Later(1500, "key down Escape");
-    Script_Later(2500, "key up Escape");
+    Script_Lines({{0, "key down Enter"},
+                  {500, "key up Enter"},
+                  {1500, "key down Escape"},
+                  {2500, "key up Escape"}});
+    Read_Keyboard();  // as the field loop left it: Enter held
     size_t presents = Events("present").size();
     Say("4,Hello");
     uint32_t end = host::null::run_ms();
@@ -174,8 +187,8 @@ TEST_F(Dialogue, AHeldKeyIsReleasedBeforeTheBoxShowsAndItsKeyAfter) {
     // The field's frame first, then nothing until Enter is up.
     for (size_t i = presents + 1; i < shown.size(); ++i) {
         long t = Time_Of(shown[i]);
-        EXPECT_GE(t, static_cast<long>(start - host::null::CLOCK_START) + 500) << shown[i];
-        EXPECT_LT(t, static_cast<long>(start - host::null::CLOCK_START) + 1600) << shown[i];
+        EXPECT_GE(t, static_cast<long>(start) + 500) << shown[i];
+        EXPECT_LT(t, static_cast<long>(start) + 1600) << shown[i];
     }
     EXPECT_GE(end - start, 2500u) << "it waits for Escape's release";
 }
@@ -189,13 +202,6 @@ TEST_F(Dialogue, ThePromptIconStepsEveryEighthFrame) {
     EXPECT_EQ(Packed(PROMPT_X + 5, PROMPT_Y + 5), PROMPT_BASE + (((frames - 1) >> 3) & 7));
 }
 
-// Runs an Ask with the script lines given at the times given from now.
-int Run_Ask(const char* line, const std::vector<std::pair<int, std::string>>& script) {
-    for (const auto& [at, text] : script) field_test::FieldWorld::Script_Later(at, text);
-    Ask(line);
-    return g_sel;
-}
-
 TEST_F(Dialogue, ChoicesByKeyboard) {
     struct Case {
         const char* line;
@@ -207,11 +213,13 @@ TEST_F(Dialogue, ChoicesByKeyboard) {
         // Down on the last choice stays there.
         {"1,Q/NYes/NNo", {{300, "tap Down"}, {600, "tap Down"}, {900, "tap Enter"}}, 2},
         {"1,Q/NA/NB/NC", {{300, "tap Down"}, {600, "tap Down"}, {900, "tap Enter"}}, 3},
-        {"1,Q/NA/NB/NC", {{300, "tap Down"}, {600, "tap Up"}, {900, "tap Up"}, {1200, "tap Enter"}},
+        {"1,Q/NA/NB/NC",
+         {{300, "tap Down"}, {600, "tap Up"}, {900, "tap Up"}, {1200, "tap Enter"}},
          1},
         // Escape and the right button do nothing here.
-        {"1,Q/NYes/NNo", {{300, "tap Down"}, {600, "tap Escape"}, {900, "click right 10 10"},
-                          {1200, "tap Enter"}}, 2},
+        {"1,Q/NYes/NNo",
+         {{300, "tap Down"}, {600, "tap Escape"}, {900, "click right 10 10"}, {1200, "tap Enter"}},
+         2},
     };
     for (const Case& c : cases) {
         g_cursor_on = 1;
@@ -229,13 +237,10 @@ TEST_F(Dialogue, ChoicesByMouseHoverAndLeftButton) {
         int x, y;
         int sel;
     } cases[] = {
-        {"1,Q/NA/NB/NC", 50, 450, 2},
-        {"1,Q/NA/NB/NC", 50, 465, 3},
-        {"1,Q/NA/NB/NC", 109, 430, 1},
-        {"1,Q/NA/NB", 50, 465, 1},  // the third row is no choice: Enter takes 1
-        {"1,Q/NA/NB/NC", 50, 442, 1},   // bounds are exclusive
-        {"1,Q/NA/NB/NC", 110, 450, 1},
-        {"1,Q/NA/NB/NC", 10, 450, 1},
+        {"1,Q/NA/NB/NC", 50, 450, 2},  {"1,Q/NA/NB/NC", 50, 465, 3}, {"1,Q/NA/NB/NC", 109, 430, 1},
+        {"1,Q/NA/NB", 50, 465, 1},     // the third row is no choice: Enter takes 1
+        {"1,Q/NA/NB/NC", 50, 442, 1},  // bounds are exclusive
+        {"1,Q/NA/NB/NC", 110, 450, 1}, {"1,Q/NA/NB/NC", 10, 450, 1},
     };
     for (const Case& c : cases) {
         std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
@@ -252,7 +257,8 @@ TEST_F(Dialogue, TheChoiceBoxLaysOutQuestionChoicesAndMarker) {
     Ask("1,/B0/C255Q/NAB/NCD");
     // Question at 410, choices at 426 and 442; the choices' text starts two
     // blanks in, the marker and the selected line in colour 255.
-    std::vector<std::pair<int, int>> want = {{411, 424}, {427, 440}, {443, 456}};
+    // The selected line is drawn over in colour 255.
+    std::vector<std::pair<int, int>> want = {{411, 424}, {443, 456}};
     EXPECT_EQ(Bands(TEXT_COLOUR, 0, 380, 600, 480), want);
     std::vector<std::pair<int, int>> high = {{427, 440}};
     EXPECT_EQ(Bands(HIGHLIGHT_COLOUR, 0, 380, 600, 480), high);
@@ -304,11 +310,10 @@ TEST_F(Dialogue, TheCrawlRunsItsFramesAndEndsBlank) {
 }
 
 TEST_F(Dialogue, TheCrawlPumpsNothingUntilItsEndWaitsForRelease) {
-    Script("key down Enter");
-    Read_Keyboard();
     uint32_t start = host::null::run_ms();
     uint32_t crawl_ms = Crawl_Frame_Count(8) * 33;
-    Script_Later(crawl_ms + 2000, "key up Enter");
+    Script_Lines({{0, "key down Enter"}, {static_cast<int>(crawl_ms) + 2000, "key up Enter"}});
+    Read_Keyboard();
     size_t pumps = Events("pump").size();
     Scroll_Text("1/N2/N3/N4/N5/N6/N7/N8");
     EXPECT_GE(host::null::run_ms() - start, crawl_ms + 2000);
@@ -318,6 +323,32 @@ TEST_F(Dialogue, TheCrawlPumpsNothingUntilItsEndWaitsForRelease) {
     std::vector<std::string> pumped = Events("pump");
     ASSERT_GT(pumped.size(), pumps);
     for (size_t i = pumps; i < pumped.size(); ++i) EXPECT_GE(Time_Of(pumped[i]), last_frame);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpeakerRows, ARowTakesAtMostItsColumnsAndRowsOutsideAreIgnored) {
+    const char* names[SPEAKER_COLUMNS];
+    char files[SPEAKER_COLUMNS][8];
+    char* portraits[SPEAKER_COLUMNS];
+    for (int s = 0; s < SPEAKER_COLUMNS; ++s) {
+        names[s] = "n";
+        std::snprintf(files[s], sizeof files[s], "p%d", s);
+        portraits[s] = files[s];
+    }
+    Set_Speaker_Row(3, names, portraits, 1000);
+    EXPECT_STREQ(Speaker_Portrait(3, SPEAKER_COLUMNS - 1), "p63");
+    Set_Speaker_Row(4, names, nullptr, 2);
+    EXPECT_STREQ(Speaker_Name(4, 1), "n");
+    EXPECT_EQ(Speaker_Name(4, 2), nullptr);
+    EXPECT_EQ(Speaker_Portrait(4, 1), nullptr);
+    Set_Speaker_Row(SPEAKER_ROWS, names, portraits, 2);
+    Set_Speaker_Row(-1, names, portraits, 2);
+    EXPECT_EQ(Speaker_Name(SPEAKER_ROWS, 0), nullptr);
+    EXPECT_EQ(Speaker_Name(0, SPEAKER_COLUMNS), nullptr);
+    EXPECT_EQ(Speaker_Portrait(-1, 0), nullptr);
 }
 
 }  // namespace

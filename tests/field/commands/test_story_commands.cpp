@@ -88,8 +88,8 @@ TEST_F(StoryCommands, IndexesOutsideTheirArraysChangeNothing) {
 TEST_F(StoryCommands, FriendsJoinAndLeaveTheCompanionSlots) {
     struct Case {
         const char* name;
-        int slot1, slot2;            // before
-        std::string travelling;      // members with FRIEND set before
+        int slot1, slot2;        // before
+        std::string travelling;  // members with FRIEND set before
         const char* text;
         int want1, want2, want_friend_index, want_friend;
     } cases[] = {

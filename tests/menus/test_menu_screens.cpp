@@ -1,0 +1,236 @@
+// The save and load screens, the save point, the status menu and the quit
+// dialog, driven by scripted input: rows, release points, cancel, and the
+// buttons' actions.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "field/commands/save_point.h"
+#include "field/field_loop.h"
+#include "menus/load_screen.h"
+#include "menus/play_clock.h"
+#include "menus/quit_dialog.h"
+#include "menus/save_screen.h"
+#include "menus/status_menu.h"
+#include "platform/input/input.h"
+#include "save_fixture.h"
+
+namespace {
+
+using save_test::SaveWorld;
+
+// The middle of slot row i and of the cancel (back) button.
+constexpr int ROW_X = 300;
+int Row_Y(int i) { return 141 + 24 * i + 12; }
+constexpr int CANCEL_X = 420;
+constexpr int CANCEL_Y = 100;
+
+class Screens : public SaveWorld {
+  protected:
+    void SetUp() override {
+        SaveWorld::SetUp();
+        background_.assign(640 * 480, 0);
+        Init_Party_Cast();
+    }
+    // A click: the pointer to (x, y), the left button down and up.
+    static std::string Click(int x, int y) {
+        return "mouse move " + std::to_string(x) + " " + std::to_string(y);
+    }
+    std::vector<uint8_t> background_;
+};
+
+TEST_F(Screens, TheSaveScreenSavesTheRowWhereTheButtonIsReleased) {
+    // Pressed over row 1, released over row 3.
+    Script_Lines({{10, Click(ROW_X, Row_Y(1))},
+                  {20, "mouse down left"},
+                  {40, Click(ROW_X, Row_Y(3))},
+                  {60, "mouse up left"}});
+    Run_Save_Screen(background_.data());
+    EXPECT_TRUE(Slot_File_Exists(3));
+    for (int i : {0, 1, 2, 4, 9}) EXPECT_FALSE(Slot_File_Exists(i)) << i;
+}
+
+TEST_F(Screens, TheSaveScreenOverwritesAUsedRowWithoutAQuestion) {
+    Save_Game(0);
+    g_money = 999;
+    Script_Lines({{10, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(0))}});
+    Run_Save_Screen(background_.data());
+    EXPECT_EQ(Slot_Record(0).money, 999);
+}
+
+TEST_F(Screens, TheSaveScreenLeavesWithoutSaving) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::string>> lines;
+    } cases[] = {
+        {"cancel",
+         {{10, "click left " + std::to_string(CANCEL_X) + " " + std::to_string(CANCEL_Y)}}},
+        {"right button", {{10, Click(ROW_X, Row_Y(2))}, {20, "click right 300 165"}}},
+        {"escape", {{10, Click(ROW_X, Row_Y(2))}, {20, "tap Escape"}}},
+        // Released outside every row and button: the screen stays open.
+        {"outside, then escape", {{10, "click left 20 20"}, {200, "tap Escape"}}},
+    };
+    for (const auto& c : cases) {
+        Script_Lines(c.lines);
+        Run_Save_Screen(background_.data());
+        for (int i = 0; i < SAVE_SLOTS; ++i) EXPECT_FALSE(Slot_File_Exists(i)) << c.what << i;
+        EXPECT_FALSE(g_mouse_left || g_mouse_right || g_key_escape) << c.what;
+    }
+}
+
+TEST_F(Screens, TheSavePointRunsTheSaveScreenAndGivesTheCursorBack) {
+    g_cursor_on = 1;
+    Script_Lines({{10, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(9))}});
+    Open_Save_Point("");
+    EXPECT_TRUE(Slot_File_Exists(9));
+    EXPECT_EQ(g_cursor_on, 1);
+}
+
+TEST_F(Screens, TheLoadScreenLoadsAUsedRowAndIgnoresAnUnusedOne) {
+    g_money = 555;
+    Save_Game(4);
+    g_money = 1;
+    g_game_loaded = 0;
+    // Row 2 is unused: the click does nothing; row 4 loads and ends it.
+    Script_Lines({{10, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(2))},
+                  {300, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(4))}});
+    const uint32_t start = host::null::run_ms();
+    Run_Load_Screen(background_.data());
+    EXPECT_EQ(g_game_loaded, 1);
+    EXPECT_EQ(g_money, 555);
+    EXPECT_GT(host::null::run_ms() - start, 300u);  // it stayed open past the first click
+}
+
+TEST_F(Screens, TheLoadScreenStaysOpenOverADamagedFile) {
+    Save_Game(4);
+    std::vector<uint8_t> b = Slot_Bytes(4);
+    Put_Save_Int(b.data(), 1724, 200);  // village 200
+    Write_Slot_Bytes(4, b);
+    g_game_loaded = 0;
+    const WorldCopy before = Copy_World();
+    Script_Lines({{10, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(4))},
+                  {400, "tap Escape"}});
+    const int presents = Presents();
+    Run_Load_Screen(background_.data());
+    EXPECT_TRUE(Copy_World() == before);
+    EXPECT_EQ(g_game_loaded, 0);
+    // No loading picture: its 40 held frames would have been presented.
+    EXPECT_LT(Presents() - presents, 40 + 400 / 33);
+}
+
+TEST_F(Screens, TheLoadScreenRevivesDownedHeroFormsWhenItCloses) {
+    for (int id : {0, 1, 11, 15}) {
+        g_cast[id].down = 1;
+        g_cast[id].hp = 0;
+    }
+    Script_Lines({{10, "click left " + std::to_string(CANCEL_X) + " " + std::to_string(CANCEL_Y)}});
+    Run_Load_Screen(background_.data());
+    EXPECT_EQ(g_game_loaded, 0);
+    for (int id : {0, 1, 11}) {
+        EXPECT_EQ(g_cast[id].down, 0) << id;
+        EXPECT_EQ(g_cast[id].hp, 1) << id;
+    }
+    EXPECT_EQ(g_cast[15].down, 1);  // a companion, not a hero form
+}
+
+TEST_F(Screens, TheLoadScreenIgnoresTheRightButton) {
+    Save_Game(1);
+    g_game_loaded = 0;
+    Script_Lines({{10, "click right " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(1))},
+                  {300, "tap Escape"}});
+    const uint32_t start = host::null::run_ms();
+    Run_Load_Screen(background_.data());
+    EXPECT_EQ(g_game_loaded, 0);
+    EXPECT_GT(host::null::run_ms() - start, 300u);
+}
+
+// The status menu: F1 opened it; its buttons by a held left button.
+class StatusMenu : public Screens {
+  protected:
+    static std::string Press(int button) {
+        const MenuButton& b = g_menu_buttons[button];
+        return "mouse move " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2);
+    }
+};
+
+TEST_F(StatusMenu, ReturnClosesTheMenuWhileTheButtonIsHeld) {
+    Script_Lines({{10, Press(MENU_RETURN)}, {20, "mouse down left"}, {400, "mouse up left"}});
+    Run_Status_Menu();
+    EXPECT_EQ(g_menu_running, 0);
+    EXPECT_EQ(g_mouse_left, 0);  // it waited for the release
+    EXPECT_GE(host::null::run_ms(), 400u);
+    EXPECT_EQ(g_field_run, 1);
+}
+
+TEST_F(StatusMenu, TheCampButtonWorksOnlyWhereCampIsAllowed) {
+    for (int allowed : {0, 1}) {
+        g_camp_allowed = allowed;
+        g_cast[0].hp = 1;
+        Script_Lines({{10, Press(MENU_CAMP)},
+                      {20, "mouse down left"},
+                      {60, "mouse up left"},
+                      {300, Press(MENU_RETURN)},
+                      {310, "mouse down left"},
+                      {350, "mouse up left"}});
+        const uint32_t start = host::null::run_ms();
+        Run_Status_Menu();
+        EXPECT_EQ(g_menu_running, 0);
+        // The camp restores HP and closes the menu at once; without it the
+        // menu waits for Return.
+        EXPECT_EQ(g_cast[0].hp, allowed ? g_cast[0].hp_max : 1) << allowed;
+        if (allowed) EXPECT_LT(host::null::run_ms() - start, 300u + 2000u);
+        host::sleep_ms(1000);  // past the rest of the script
+    }
+}
+
+TEST_F(StatusMenu, QuitYesEndsTheGameAndNoGoesBackToTheMenu) {
+    const int yes_x = 258 + 31, no_x = 320 + 31, button_y = 230 + 20;
+    // No: back to the menu, which Return then closes.
+    Script_Lines({{10, Press(MENU_QUIT)},
+                  {20, "mouse down left"},
+                  {60, "mouse up left"},
+                  {200, "click left " + std::to_string(no_x) + " " + std::to_string(button_y)},
+                  {600, Press(MENU_RETURN)},
+                  {610, "mouse down left"},
+                  {650, "mouse up left"}});
+    Run_Status_Menu();
+    EXPECT_EQ(g_field_run, 1);
+    EXPECT_EQ(g_menu_running, 0);
+    host::sleep_ms(1000);
+    // Yes: the dialog and the menu close, and the field loop will end.
+    Script_Lines({{10, Press(MENU_QUIT)},
+                  {20, "mouse down left"},
+                  {60, "mouse up left"},
+                  {200, "click left " + std::to_string(yes_x) + " " + std::to_string(button_y)}});
+    Run_Status_Menu();
+    EXPECT_EQ(g_field_run, 0);
+    EXPECT_EQ(g_menu_running, 0);
+}
+
+TEST_F(StatusMenu, ALoadFromTheMenuClosesIt) {
+    g_money = 31;
+    Save_Game(0);
+    g_money = 2;
+    g_game_loaded = 0;
+    Script_Lines({{10, Press(MENU_LOAD)},
+                  {20, "mouse down left"},
+                  {60, "mouse up left"},
+                  {200, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(0))}});
+    Run_Status_Menu();
+    EXPECT_EQ(g_game_loaded, 1);
+    EXPECT_EQ(g_money, 31);
+    EXPECT_EQ(g_menu_running, 0);
+}
+
+TEST_F(StatusMenu, EscapeClosesTheMenuAndTheViewOriginComesBack) {
+    g_view_x = 40;
+    g_view_y = 37;
+    Script_Lines({{10, "tap Escape"}});
+    Run_Status_Menu();
+    EXPECT_EQ(g_view_x, 40);
+    EXPECT_EQ(g_view_y, 37);
+    EXPECT_EQ(g_key_escape, 0);
+}
+
+}  // namespace
