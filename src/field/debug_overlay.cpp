@@ -22,8 +22,8 @@ int32_t g_debug_watch_dword;
 const char* g_debug_watch_text;
 
 const char* const g_layer_names[14] = {
-    "MAP[0]:BOARD", "MAP[1]:BUILD", "MAP[2]:BUILD",  "MAP[3]:BUILD",   "MAP[4]:BUILD",
-    "MAP[5]:BUILD", "MAP[6]:DOOR",  "MAP[7]:TOP",    "MAP[8]:HIGH",    "MAP[9]:SPRITE",
+    "MAP[0]:BOARD", "MAP[1]:BUILD", "MAP[2]:BUILD",   "MAP[3]:BUILD", "MAP[4]:BUILD",
+    "MAP[5]:BUILD", "MAP[6]:DOOR",  "MAP[7]:TOP",     "MAP[8]:HIGH",  "MAP[9]:SPRITE",
     "MAP[A]:EVENT", "MAP[B]:WALL",  "MAP[C]:BUILDER", "MAP[D]:TMAP",
 };
 
@@ -137,8 +137,12 @@ void Print_Watches() {
 bool Debug_Entry_Value(int page, int index, int32_t* value) {
     if (index < 0 || index >= DEBUG_ENTRIES) return false;
     switch (page) {
-        case DEBUG_PAGE_STORY: *value = g_story[index]; return true;
-        case DEBUG_PAGE_FLAG: *value = g_flag[index]; return true;
+        case DEBUG_PAGE_STORY:
+            *value = g_story[index];
+            return true;
+        case DEBUG_PAGE_FLAG:
+            *value = g_flag[index];
+            return true;
         case DEBUG_PAGE_FRIEND:
             if (index < FRIEND_ENTRIES) {
                 *value = g_friend[index];
@@ -149,23 +153,37 @@ bool Debug_Entry_Value(int page, int index, int32_t* value) {
                 return true;
             }
             return false;
-        case DEBUG_PAGE_ITEMS: *value = g_items[index]; return true;
-        case DEBUG_PAGE_CHMON: *value = g_chmon[index]; return true;
-        default: return false;
+        case DEBUG_PAGE_ITEMS:
+            *value = g_items[index];
+            return true;
+        case DEBUG_PAGE_CHMON:
+            *value = g_chmon[index];
+            return true;
+        default:
+            return false;
     }
 }
 
 void Change_Debug_Entry(int page, int index, int delta) {
     if (index < 0 || index >= DEBUG_ENTRIES) return;
     switch (page) {
-        case DEBUG_PAGE_STORY: g_story[index] += delta; break;
-        case DEBUG_PAGE_FLAG: g_flag[index] += delta; break;
+        case DEBUG_PAGE_STORY:
+            g_story[index] += delta;
+            break;
+        case DEBUG_PAGE_FLAG:
+            g_flag[index] += delta;
+            break;
         case DEBUG_PAGE_FRIEND:
             if (index < FRIEND_ENTRIES) g_friend[index] += delta;
             break;
-        case DEBUG_PAGE_ITEMS: g_items[index] += delta; break;
-        case DEBUG_PAGE_CHMON: g_chmon[index] = static_cast<uint8_t>(g_chmon[index] + delta); break;
-        default: break;
+        case DEBUG_PAGE_ITEMS:
+            g_items[index] += delta;
+            break;
+        case DEBUG_PAGE_CHMON:
+            g_chmon[index] = static_cast<uint8_t>(g_chmon[index] + delta);
+            break;
+        default:
+            break;
     }
 }
 
@@ -187,8 +205,13 @@ void Draw_Debug_Overlay() {
             if (g_debug_layer >= 0 && g_debug_layer < LAYER_COUNT)
                 Print_Text(AT "%s", Vx() + LEFT, Vy() + 25, g_layer_names[g_debug_layer]);
             break;
-        case 2: Print_Game_Data(); break;
-        case 3: Print_Watches(); break;
-        default: break;
+        case 2:
+            Print_Game_Data();
+            break;
+        case 3:
+            Print_Watches();
+            break;
+        default:
+            break;
     }
 }

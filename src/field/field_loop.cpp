@@ -4,7 +4,9 @@
 #include "battle/cast_table.h"
 #include "field/commands/map_commands.h"
 #include "field/commands/world_commands.h"
+#include "field/debug_keys.h"
 #include "field/field_cursor.h"
+#include "field/game_over.h"
 #include "field/game_state.h"
 #include "field/map_layers.h"
 #include "field/npc.h"
@@ -177,7 +179,7 @@ bool Random_Battle() {
     Black_Palette();
     for (int i = 0; i < 20; ++i) Pump_Message();
     if (Battle_Was_Lost_Still_To_Come()) {
-        Show_Game_Over_Still_To_Come();
+        Show_Game_Over();
         return false;
     }
     // A track other than the map's, so that the map's own request plays it again.
@@ -274,7 +276,7 @@ void Set_Random_Battle_Units() {
 bool Run_Field_Pass() {
     NpcSlot& hero = g_npc[HERO_SLOT];
     Set_Random_Battle_Units();
-    Handle_Debug_Keys_Still_To_Come();
+    Handle_Debug_Keys();
     Read_Keyboard();
     Read_Mouse();
     Choose_Cursor();

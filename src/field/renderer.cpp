@@ -285,7 +285,7 @@ void Draw_Field_Frame(int x, int y, bool cutscene, int step, int frame) {
             if (tile) Draw_Top_Tile(tile, CELL_WIDTH * c, CELL_HEIGHT * i);
         }
     if (g_debug_mode == 1) Print_Debug_Layer(col0, row0);
-    if (g_debug_mode != 0) Draw_Debug_Overlay_Still_To_Come();
+    if (g_debug_mode != 0) Draw_Debug_Overlay();
     Select_Font(1);
     if (!cutscene && g_cursor_on)
         Draw_Cursor(g_mouse_x + g_view_x + g_cursor_hotspot[0],

@@ -2,14 +2,9 @@
 // replaced by the real entry point when its module lands.
 #pragma once
 
-// The debug keys and the developer's overlay.
-void Handle_Debug_Keys_Still_To_Come();
-void Draw_Debug_Overlay_Still_To_Come();
 // The random battle: its set-up on a battle ground and its turn loop.
 void Start_Random_Battle_Still_To_Come(int war);
 void Run_Battle_Still_To_Come();
 // Whether the battle just run was lost (the battle results' game-over flag);
 // no battle runs yet, so none is lost.
 bool Battle_Was_Lost_Still_To_Come();
-// The game-over screen.
-void Show_Game_Over_Still_To_Come();

@@ -179,7 +179,9 @@ TEST_F(StatusMenu, TheCampButtonWorksOnlyWhereCampIsAllowed) {
         // The camp restores HP and closes the menu at once; without it the
         // menu waits for Return.
         EXPECT_EQ(g_cast[0].hp, allowed ? g_cast[0].hp_max : 1) << allowed;
-        if (allowed) EXPECT_LT(host::null::run_ms() - start, 300u + 2000u);
+        if (allowed) {
+            EXPECT_LT(host::null::run_ms() - start, 300u + 2000u);
+        }
         host::sleep_ms(1000);  // past the rest of the script
     }
 }

@@ -45,7 +45,7 @@ TEST_F(ElamEntry, EnteringLoadsTheVillageTripleAndTheParty) {
     g_map_no = g_war = 5;
     g_npc[0].x = 2112;
     g_npc[0].y = 2128;
-    g_npc[40].sets[0].loaded = 1;
+    g_npc[41].sets[0].loaded = 1;
     Enter_Elam();
     EXPECT_EQ(g_village, 0);
     EXPECT_STREQ(g_mim_file, "Map\\Elam0.MI2");
@@ -55,7 +55,7 @@ TEST_F(ElamEntry, EnteringLoadsTheVillageTripleAndTheParty) {
     EXPECT_EQ(g_war, 1);
     EXPECT_EQ(Get_Layer_At(BOARD, 0, 0), 9);
     EXPECT_EQ(g_npc[0].x, 2112);
-    EXPECT_EQ(g_npc[40].sets[0].loaded, 0);  // the slots were reset
+    EXPECT_EQ(g_npc[41].sets[0].loaded, 0);  // the slots were reset
     // The hero in four gaits from chunks 0-3, his three friends in three.
     for (int gait = 0; gait < 4; ++gait) {
         EXPECT_EQ(g_npc[0].sets[gait].loaded, 1);

@@ -108,24 +108,6 @@ bool Confirm(const ShopSide& side, int item_id) {
     return Confirm_Box(question, side.title, CANCEL_LABEL) == 1;
 }
 
-void Buy(ListBox* sell, int k) {
-    const ItemRec& item = g_item_table[k];
-    // Too little money, or a count byte already full: nothing happens.
-    if (g_money < item.price || g_inventory[k].count >= ITEM_COUNT_MAX) return;
-    if (!Confirm(BUY_SIDE, k)) return;
-    g_money -= item.price;
-    g_inventory[k].count += 1;
-    if (Item_Can_Be_Sold(k)) Add_List_Item(sell, item.name, Sell_Price(k), k);
-}
-
-void Sell(ListBox* sell, int k) {
-    if (g_inventory[k].count == 0) return;
-    if (!Confirm(SELL_SIDE, k)) return;
-    g_money += Sell_Price(k);
-    g_inventory[k].count -= 1;
-    if (g_inventory[k].count == 0) Remove_List_Item(sell, k);
-}
-
 void Run_Shop_Frame(const uint8_t* background, ListBox* buy, ListBox* sell) {
     g_cursor_on = 1;
     Put_Block(32, 32, RAW_SCREEN_WIDTH, RAW_SCREEN_HEIGHT, background);
@@ -136,10 +118,8 @@ void Run_Shop_Frame(const uint8_t* background, ListBox* buy, ListBox* sell) {
     Draw_Text(MONEY_X, MONEY_Y, COLOUR_COLD, money);
     Draw_Side(BUY_SIDE, *buy);
     Draw_Side(SELL_SIDE, *sell);
-    if (b != 0 && buy->selected_slot != 0 && Valid_Item(buy->selected_slot))
-        Buy(sell, buy->selected_slot);
-    if (s != 0 && sell->selected_slot != 0 && Valid_Item(sell->selected_slot))
-        Sell(sell, sell->selected_slot);
+    if (b != 0 && buy->selected_slot != 0) Buy_Item(sell, buy->selected_slot);
+    if (s != 0 && sell->selected_slot != 0) Sell_Item(sell, sell->selected_slot);
     Draw_Cursor(g_mouse_x + 32, g_mouse_y + 32, 1);
     Present_Canvas();
     Poll_Once();
@@ -154,6 +134,42 @@ bool Item_Can_Be_Sold(int item_id) {
 
 int Sell_Price(int item_id) { return Valid_Item(item_id) ? g_item_table[item_id].price / 2 : 0; }
 
+void Fill_Buy_List(ListBox* buy, const char* ids) {
+    int on_sale[SHOP_IDS_MAX];
+    int count = Read_Shop_Ids(ids, on_sale, SHOP_IDS_MAX);
+    for (int i = 0; i < count; ++i) {
+        int k = on_sale[i];
+        if (Valid_Item(k)) Add_List_Item(buy, g_item_table[k].name, g_item_table[k].price, k);
+    }
+}
+
+void Fill_Sell_List(ListBox* sell) {
+    for (int k = SELLABLE_FIRST; k <= SELLABLE_LAST; ++k)
+        if (Item_Can_Be_Sold(k) && g_inventory[k].count != 0)
+            Add_List_Item(sell, g_item_table[k].name, Sell_Price(k), k);
+}
+
+bool Buy_Item(ListBox* sell, int k) {
+    if (!Valid_Item(k)) return false;
+    const ItemRec& item = g_item_table[k];
+    // Too little money, or a count byte already full: nothing happens.
+    if (g_money < item.price || g_inventory[k].count >= ITEM_COUNT_MAX) return false;
+    if (!Confirm(BUY_SIDE, k)) return false;
+    g_money -= item.price;
+    g_inventory[k].count += 1;
+    if (Item_Can_Be_Sold(k)) Add_List_Item(sell, item.name, Sell_Price(k), k);
+    return true;
+}
+
+bool Sell_Item(ListBox* sell, int k) {
+    if (!Valid_Item(k) || g_inventory[k].count == 0) return false;
+    if (!Confirm(SELL_SIDE, k)) return false;
+    g_money += Sell_Price(k);
+    g_inventory[k].count -= 1;
+    if (g_inventory[k].count == 0) Remove_List_Item(sell, k);
+    return true;
+}
+
 void Open_Shop(const char* ids) {
     if (!g_canvas || !g_screen_block) return;
     std::memset(g_canvas, 0, static_cast<size_t>(CANVAS_PITCH) * CANVAS_HEIGHT);
@@ -166,18 +182,11 @@ void Open_Shop(const char* ids) {
     Fade_In_Palette("Status\\Shop.COL");
     Wait_Enter_And_Buttons_Up();
 
-    int on_sale[SHOP_IDS_MAX];
-    int count = Read_Shop_Ids(ids, on_sale, SHOP_IDS_MAX);
     ListBox buy{}, sell{};
     Init_List(&buy);
     Init_List(&sell);
-    for (int i = 0; i < count; ++i) {
-        int k = on_sale[i];
-        if (Valid_Item(k)) Add_List_Item(&buy, g_item_table[k].name, g_item_table[k].price, k);
-    }
-    for (int k = SELLABLE_FIRST; k <= SELLABLE_LAST; ++k)
-        if (Item_Can_Be_Sold(k) && g_inventory[k].count != 0)
-            Add_List_Item(&sell, g_item_table[k].name, Sell_Price(k), k);
+    Fill_Buy_List(&buy, ids);
+    Fill_Sell_List(&sell);
 
     while (!g_key_escape && !g_mouse_right) Run_Shop_Frame(background, &buy, &sell);
 

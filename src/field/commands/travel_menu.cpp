@@ -109,11 +109,6 @@ void Draw_Window() {
     Draw_Gdi_Text(X0, Y0 - 21, 255, "移動", g_canvas_pitch);
 }
 
-void Fill_Travel_List(ListBox* list) {
-    for (const TravelDestination& d : g_travel_destinations)
-        if (Travel_Offered(d, g_story[0])) Add_List_Item(list, Travel_Name(d.village), 0, d.village);
-}
-
 }  // namespace
 
 const char* Travel_Name(int village) {
@@ -128,6 +123,12 @@ const TravelDestination* Find_Travel_Destination(int village) {
 }
 
 bool Travel_Offered(const TravelDestination& d, int story) { return story >= d.min_story; }
+
+void Fill_Travel_List(ListBox* list) {
+    for (const TravelDestination& d : g_travel_destinations)
+        if (Travel_Offered(d, g_story[0]))
+            Add_List_Item(list, Travel_Name(d.village), 0, d.village);
+}
 
 void Travel_To(int village) {
     const TravelDestination* d = Find_Travel_Destination(village);

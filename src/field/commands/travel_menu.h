@@ -2,6 +2,8 @@
 // the party to another region, with the travel movie.
 #pragma once
 
+struct ListBox;
+
 constexpr int TRAVEL_NAME_COUNT = 19;  // by village number; 1-12 used
 constexpr int TRAVEL_NAME_BYTES = 19;  // blank-padded
 
@@ -17,9 +19,9 @@ struct TravelDestination {
     const char* encounters;
     const char* camp;
     const char* track;
-    int late_story;            // 0: one track for the whole story
-    const char* late_track;    // from story step late_story on
-    int min_story;             // the destination is offered from this step on
+    int late_story;          // 0: one track for the whole story
+    const char* late_track;  // from story step late_story on
+    int min_story;           // the destination is offered from this step on
 };
 
 constexpr int TRAVEL_DESTINATIONS = 10;
@@ -35,6 +37,10 @@ bool Travel_Offered(const TravelDestination& d, int story);
 // its encounters, camp flag and track set. Nothing when the story step does
 // not offer it.
 void Travel_To(int village);
+
+// The destinations the story step offers, by village number (text the
+// padded name, value 0).
+void Fill_Travel_List(ListBox* list);
 
 // The menu; the text is ignored. Stays open after a journey (over the
 // picture of the old map) until Enter or the right button; Escape does
