@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_ratios.h"
 #include "host/convert.h"
 
 namespace {
@@ -99,6 +100,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+std::vector<BenchRatio>& Bench_Ratios() {
+    static std::vector<BenchRatio> ratios;
+    return ratios;
+}
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -116,5 +122,15 @@ int main(int argc, char** argv) {
     // into the texture at the least.
     ratio("Present8", "MemcpyShown");
     ratio("Present16", "MemcpyShown");
+    for (const BenchRatio& r : Bench_Ratios()) {
+        if (!r.baseline.empty()) {
+            ratio(r.name.c_str(), r.baseline.c_str());
+            continue;
+        }
+        auto p = reporter.us.find(r.name);
+        if (p == reporter.us.end()) continue;
+        std::printf("%-10s %9.1f us = %6.2fx %s (%.0f us)\n", r.name.c_str(), p->second,
+                    p->second / r.budget_us, r.budget_label.c_str(), r.budget_us);
+    }
     benchmark::Shutdown();
 }

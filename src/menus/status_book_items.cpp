@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "field/debug_overlay.h"
 #include "menus/equipment.h"
 #include "menus/items.h"
 #include "menus/monster_book.h"
@@ -25,9 +26,6 @@ constexpr int EQUIPMENT_Y = 320;
 
 // The watch value the monster book leaves on the developer's overlay.
 constexpr int MONSTER_BOOK_WATCH = 100;
-
-// The overlay's whole-word watch, still to come: returns at once.
-void Set_Dword_Watch_Still_To_Come(int32_t value) {}
 
 void Compose_Page(uint8_t* image, ListBox* list, const BookPictures* pictures, int member) {
     Put_Page_Picture(pictures);
@@ -72,7 +70,7 @@ int Use_Item(int* item, int member) {
     if (Confirm_Box(question, "是", "否") != 1) return 0;
 
     if (book) {
-        Set_Dword_Watch_Still_To_Come(MONSTER_BOOK_WATCH);
+        g_debug_watch_dword = MONSTER_BOOK_WATCH;
         Show_Monster_Book();
     } else if (id < FIRST_TOOL_OR_EQUIPMENT) {
         Apply_Consumable(record, g_item_table[id]);

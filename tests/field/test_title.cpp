@@ -2,9 +2,12 @@
 // version text, and the exit button.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "field/field_fixture.h"
 #include "field/game_state.h"
 #include "field/startup.h"
+#include "host/null/null_host.h"
 #include "platform/display/screen.h"
 
 namespace {
@@ -31,8 +34,10 @@ class TitleScreen : public field_test::FieldWorld {
 };
 
 TEST_F(TitleScreen, TheExitButtonIsOutlinedUnderTheMouseAndEndsTheTitle) {
-    Script_Later(2000, "mouse move 300 280");
-    Script_Later(3000, "mouse down left");
+    host::null::ScriptError error;
+    ASSERT_TRUE(host::null::load_script("at " + std::to_string(host::null::run_ms() + 2000) +
+                                            " mouse move 300 280\nat +1000 mouse down left\n",
+                                        &error));
     Run_Title_Screen();
     EXPECT_EQ(g_field_run, 0);
     EXPECT_EQ(g_game_loaded, 0);

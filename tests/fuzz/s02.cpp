@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t file_size = in.Rest_Size();
     // A size unit beyond the pools ends the game with "Not Enough Memory",
     // as it should: such a sheet is not followed further.
-    const uint32_t unit = file_size >= 4 ? U32(file) : 0;
+    uint8_t head[4] = {};  // as the loader reads a short file
+    std::memcpy(head, file, file_size < 4 ? file_size : 4);
+    const uint32_t unit = U32(head);
     if (cast_id != CAST_BIG_SHEET && 8LL * unit > FIGHTER_MASK_LIMIT) return 0;
 
     fuzz::Write_Input_File("BATTLE/FUZZ.S02", file, file_size);

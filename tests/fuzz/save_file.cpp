@@ -1,6 +1,7 @@
 // The saved-game decoder and its checks: a fuzzed file read from a slot as
 // the load screen reads it, and the same bytes decoded in memory. The two
-// agree; a decoded record survives coding again unchanged; a record that
+// agree; a decoded record survives coding again (its names cut at their
+// NUL) unchanged; a record that
 // passes the checks and the clamps holds only what the world can take.
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static uint8_t coded[SAVE_FILE_SIZE];
     Encode_Save_File(first, coded);
     Decode_Save_File(coded, SAVE_FILE_SIZE, &again);
+    // Writing keeps a name up to its NUL: what followed it comes back 0.
+    for (char* name : {first.mim_file, first.map_file, first.pal_file}) {
+        const size_t n = strnlen(name, SAVE_NAME_SIZE);
+        std::memset(name + n, 0, SAVE_NAME_SIZE - n);
+    }
     if (std::memcmp(&first, &again, sizeof first) != 0) std::abort();
 
     const bool valid = Validate_Save_File(first, file_size) == SAVE_OK;

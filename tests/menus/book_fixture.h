@@ -16,6 +16,7 @@
 #include "host/null/null_host.h"
 #include "menus/items.h"
 #include "menus/status_book.h"
+#include "platform/display/present.h"
 #include "platform/display/screen.h"
 #include "platform/display_fixture.h"
 #include "platform/input/input.h"
@@ -27,6 +28,8 @@ class BookTest : public NullMachineTest {
         ASSERT_EQ(Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, 640, 480, 8), 1);
         ASSERT_EQ(Init_Input(), 1);
         g_view_x = g_view_y = 0;
+        // The clock starts again with the machine; so does the frame pacing.
+        g_next_frame_time = 0;
         tiles_.assign(TILE_BANK_SIZE, 0);
         g_tile_bank = tiles_.data();
         std::memset(g_cast, 0, sizeof g_cast);

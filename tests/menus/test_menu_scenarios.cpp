@@ -50,10 +50,12 @@ class MenuScenario : public ::testing::Test {
 
 // The title's load button, then a click on a row of the load screen.
 std::string Load_From_Title(int row) {
+    // Each "on" line stands before the input that comes after its event:
+    // the title and the menu act while the button is down.
     return "at 3000 mouse move 300 250\n"
            "at +300 mouse down left\n"
-           "at +100 mouse up left\n"
            "on file_open Load01.BIT\n"
+           "at +100 mouse up left\n"
            "at +1000 mouse move 300 " +
            std::to_string(141 + 24 * row + 12) +
            "\n"
@@ -99,8 +101,8 @@ TEST_F(MenuScenario, QuitFromTheStatusMenuEndsTheProgram) {
             "on file_open Screen03.BIT\n"
             "at +2000 mouse move 588 372\n"
             "at +100 mouse down left\n"
-            "at +100 mouse up left\n"
             "on file_open Quit01.BIT\n"
+            "at +100 mouse up left\n"
             "at +500 mouse move 289 250\n"
             "at +100 mouse down left\n"
             "at +100 mouse up left\n",

@@ -81,7 +81,7 @@ TEST_F(Screens, TheSaveScreenLeavesWithoutSaving) {
 
 TEST_F(Screens, TheSavePointRunsTheSaveScreenAndGivesTheCursorBack) {
     g_cursor_on = 1;
-    Script_Lines({{10, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(9))}});
+    Script_Lines({{500, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(9))}});
     Open_Save_Point("");
     EXPECT_TRUE(Slot_File_Exists(9));
     EXPECT_EQ(g_cursor_on, 1);
@@ -148,6 +148,8 @@ TEST_F(Screens, TheLoadScreenIgnoresTheRightButton) {
 // The status menu: F1 opened it; its buttons by a held left button.
 class StatusMenu : public Screens {
   protected:
+    // The menu's fade-out takes its frames before the loop reads the mouse.
+    static constexpr int OPEN = 2000;
     static std::string Press(int button) {
         const MenuButton& b = g_menu_buttons[button];
         return "mouse move " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2);
@@ -155,11 +157,13 @@ class StatusMenu : public Screens {
 };
 
 TEST_F(StatusMenu, ReturnClosesTheMenuWhileTheButtonIsHeld) {
-    Script_Lines({{10, Press(MENU_RETURN)}, {20, "mouse down left"}, {400, "mouse up left"}});
+    Script_Lines({{OPEN + 10, Press(MENU_RETURN)},
+                  {OPEN + 20, "mouse down left"},
+                  {OPEN + 400, "mouse up left"}});
     Run_Status_Menu();
     EXPECT_EQ(g_menu_running, 0);
     EXPECT_EQ(g_mouse_left, 0);  // it waited for the release
-    EXPECT_GE(host::null::run_ms(), 400u);
+    EXPECT_GE(host::null::run_ms(), OPEN + 400u);
     EXPECT_EQ(g_field_run, 1);
 }
 
@@ -167,12 +171,12 @@ TEST_F(StatusMenu, TheCampButtonWorksOnlyWhereCampIsAllowed) {
     for (int allowed : {0, 1}) {
         g_camp_allowed = allowed;
         g_cast[0].hp = 1;
-        Script_Lines({{10, Press(MENU_CAMP)},
-                      {20, "mouse down left"},
-                      {60, "mouse up left"},
-                      {300, Press(MENU_RETURN)},
-                      {310, "mouse down left"},
-                      {350, "mouse up left"}});
+        Script_Lines({{OPEN + 10, Press(MENU_CAMP)},
+                      {OPEN + 20, "mouse down left"},
+                      {OPEN + 60, "mouse up left"},
+                      {OPEN + 300, Press(MENU_RETURN)},
+                      {OPEN + 310, "mouse down left"},
+                      {OPEN + 350, "mouse up left"}});
         const uint32_t start = host::null::run_ms();
         Run_Status_Menu();
         EXPECT_EQ(g_menu_running, 0);
@@ -180,31 +184,33 @@ TEST_F(StatusMenu, TheCampButtonWorksOnlyWhereCampIsAllowed) {
         // menu waits for Return.
         EXPECT_EQ(g_cast[0].hp, allowed ? g_cast[0].hp_max : 1) << allowed;
         if (allowed) {
-            EXPECT_LT(host::null::run_ms() - start, 300u + 2000u);
+            EXPECT_LT(host::null::run_ms() - start, OPEN + 300u);
         }
-        host::sleep_ms(1000);  // past the rest of the script
+        host::sleep_ms(OPEN + 1000);  // past the rest of the script
     }
 }
 
 TEST_F(StatusMenu, QuitYesEndsTheGameAndNoGoesBackToTheMenu) {
     const int yes_x = 258 + 31, no_x = 320 + 31, button_y = 230 + 20;
     // No: back to the menu, which Return then closes.
-    Script_Lines({{10, Press(MENU_QUIT)},
-                  {20, "mouse down left"},
-                  {60, "mouse up left"},
-                  {200, "click left " + std::to_string(no_x) + " " + std::to_string(button_y)},
-                  {600, Press(MENU_RETURN)},
-                  {610, "mouse down left"},
-                  {650, "mouse up left"}});
+    Script_Lines(
+        {{OPEN + 10, Press(MENU_QUIT)},
+         {OPEN + 20, "mouse down left"},
+         {OPEN + 60, "mouse up left"},
+         {OPEN + 200, "click left " + std::to_string(no_x) + " " + std::to_string(button_y)},
+         {OPEN + 600, Press(MENU_RETURN)},
+         {OPEN + 610, "mouse down left"},
+         {OPEN + 650, "mouse up left"}});
     Run_Status_Menu();
     EXPECT_EQ(g_field_run, 1);
     EXPECT_EQ(g_menu_running, 0);
-    host::sleep_ms(1000);
+    host::sleep_ms(OPEN + 1000);
     // Yes: the dialog and the menu close, and the field loop will end.
-    Script_Lines({{10, Press(MENU_QUIT)},
-                  {20, "mouse down left"},
-                  {60, "mouse up left"},
-                  {200, "click left " + std::to_string(yes_x) + " " + std::to_string(button_y)}});
+    Script_Lines(
+        {{OPEN + 10, Press(MENU_QUIT)},
+         {OPEN + 20, "mouse down left"},
+         {OPEN + 60, "mouse up left"},
+         {OPEN + 200, "click left " + std::to_string(yes_x) + " " + std::to_string(button_y)}});
     Run_Status_Menu();
     EXPECT_EQ(g_field_run, 0);
     EXPECT_EQ(g_menu_running, 0);
@@ -215,10 +221,11 @@ TEST_F(StatusMenu, ALoadFromTheMenuClosesIt) {
     Save_Game(0);
     g_money = 2;
     g_game_loaded = 0;
-    Script_Lines({{10, Press(MENU_LOAD)},
-                  {20, "mouse down left"},
-                  {60, "mouse up left"},
-                  {200, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(0))}});
+    Script_Lines(
+        {{OPEN + 10, Press(MENU_LOAD)},
+         {OPEN + 20, "mouse down left"},
+         {OPEN + 60, "mouse up left"},
+         {OPEN + 200, "click left " + std::to_string(ROW_X) + " " + std::to_string(Row_Y(0))}});
     Run_Status_Menu();
     EXPECT_EQ(g_game_loaded, 1);
     EXPECT_EQ(g_money, 31);
@@ -228,7 +235,7 @@ TEST_F(StatusMenu, ALoadFromTheMenuClosesIt) {
 TEST_F(StatusMenu, EscapeClosesTheMenuAndTheViewOriginComesBack) {
     g_view_x = 40;
     g_view_y = 37;
-    Script_Lines({{10, "tap Escape"}});
+    Script_Lines({{OPEN + 10, "tap Escape"}});
     Run_Status_Menu();
     EXPECT_EQ(g_view_x, 40);
     EXPECT_EQ(g_view_y, 37);

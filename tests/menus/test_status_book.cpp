@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "field/debug_overlay.h"
 #include "menus/book_fixture.h"
 #include "menus/equipment.h"
 #include "menus/status_book.h"
@@ -161,8 +162,10 @@ TEST_F(ItemUseTest, EquipmentPiecesDoNothing) {
 TEST_F(ItemUseTest, TheMonsterBookOpensWhateverItsCount) {
     g_story[0] = 20;
     g_cast[0].hp = 7;
+    g_debug_watch_dword = 0;
     CastRecord before = g_cast[0];
     Use(ITEM_MONSTER_BOOK, 0);
+    EXPECT_EQ(g_debug_watch_dword, 100);
     // The book showed its opening picture, found no monster met, and put
     // the status menu's picture back.
     EXPECT_EQ(Opened(".BIT"), (std::vector<std::string>{"PBox001.BIT", "Screen02.BIT"}));
@@ -374,11 +377,46 @@ TEST_F(BookTest, ThePageButtonsLeadFromPageToPage) {
 }
 
 TEST_F(BookTest, EscapeClosesTheBookAfterItsRelease) {
+    // Pictures larger than their buffers are cut to them; the page shows at
+    // the book's place.
+    for (const char* name : {"Status/Stat1.BIT", "Status/Stat2.BIT", "Status/Stat3.BIT"})
+        Put(name, std::vector<uint8_t>(BOOK_PICTURE_BYTES * 3, 9));
     Script({{300, "key down Escape"}, {900, "key up Escape"}});
     uint32_t start = host::null::run_ms();
     Run_Status_Book(nullptr);
     EXPECT_GE(host::null::run_ms() - start, 900u);
     EXPECT_EQ(Opened("Stat").size(), 6u);
+    EXPECT_EQ(Canvas(BOOK_X + 5, BOOK_Y + 295), 9);
+    EXPECT_EQ(Canvas(BOOK_X + 399, BOOK_Y + 299), 9);
+    EXPECT_EQ(Canvas(BOOK_X - 1, BOOK_Y + 295), 0);
+    EXPECT_EQ(Canvas(BOOK_X + 5, BOOK_Y + 300), 0);
+}
+
+TEST_F(BookTest, TheChosenAndTheHoveredTabAreDrawnFromTheirPictures) {
+    std::vector<uint8_t> page(BOOK_PICTURE_BYTES, 1), lit(BOOK_PICTURE_BYTES, 2),
+        chosen(BOOK_PICTURE_BYTES, 3);
+    for (int k = 1; k <= 7; ++k)
+        for (int j = 0; j < 38; ++j)
+            std::memset(chosen.data() + (353 + j) * BOOK_PICTURE_WIDTH + 54 + 50 * (k - 1), 30 + k,
+                        43);
+    BookPictures pictures = {page.data(), lit.data(), chosen.data()};
+    g_friend[6] = 1;
+    Fill_Rect(0, 0, 640, 480, 0);
+    // Member 6 sits on tab 2: its block (109, 9) and its icon at (112, 12).
+    Draw_Chosen_Tab(&pictures, 6);
+    EXPECT_EQ(Canvas(BOOK_X + 109, BOOK_Y + 9), 3);
+    EXPECT_EQ(Canvas(BOOK_X + 158, BOOK_Y + 58), 3);
+    EXPECT_EQ(Canvas(BOOK_X + 159, BOOK_Y + 58), 0);
+    EXPECT_EQ(Canvas(BOOK_X + 112, BOOK_Y + 12), 36);
+    EXPECT_EQ(Canvas(BOOK_X + 154, BOOK_Y + 49), 36);
+    // The hero's tab hovered: its whole block from the lit picture; a tab
+    // that stands for nobody draws nothing.
+    Draw_Hover_Tab(&pictures, 0);
+    EXPECT_EQ(Canvas(BOOK_X + 9, BOOK_Y + 9), 2);
+    EXPECT_EQ(Canvas(BOOK_X + 58, BOOK_Y + 58), 2);
+    Draw_Hover_Tab(&pictures, 3);
+    Draw_Hover_Tab(&pictures, NO_TAB);
+    EXPECT_EQ(Canvas(BOOK_X + 162, BOOK_Y + 12), 0);
 }
 
 TEST_F(BookTest, AnEmptyListUsesNothing) {

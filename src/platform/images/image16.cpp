@@ -69,7 +69,7 @@ bool Open_Spr(const char* path, SprFile* file) {
         Show_Open_Failure16();
         return false;
     }
-    uint8_t header[SPR_HEADER_BYTES];
+    uint8_t header[SPR_HEADER_BYTES] = {};  // a short file reads as zero sizes
     Read_File_Data(file->handle, header, sizeof header, sizeof header);
     for (int i = 0; i < 6; ++i)
         file->words[i] = static_cast<uint16_t>(header[2 * i] | header[2 * i + 1] << 8);
@@ -132,7 +132,7 @@ int Load_Effect_Frames(const char* path, int n) {
     SprFile file;
     if (!Open_Spr(path, &file)) return 0;
     if (!g_effect_pool || n < 0 || n > EFFECT_FRAME_COUNT) return 0;
-    uint8_t table[EFFECT_TABLE_BYTES];
+    uint8_t table[EFFECT_TABLE_BYTES] = {};
     Read_File_Data(file.handle, table, sizeof table, sizeof table);
     SpriteFrame frames[EFFECT_FRAME_COUNT];
     Read_Sprite_Frames(table, frames, EFFECT_FRAME_COUNT);

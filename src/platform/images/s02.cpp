@@ -38,7 +38,7 @@ bool Open_S02(const char* path, S02File* file) {
 
 // Reads count u32 offsets from the file position.
 void Read_Offsets(int handle, uint32_t* offsets, int count) {
-    uint8_t bytes[SKILL_SETS * 4];
+    uint8_t bytes[SKILL_SETS * 4] = {};  // a short file reads as zero offsets
     Read_File_Data(handle, bytes, sizeof bytes, count * 4L);
     for (int i = 0; i < count; ++i) offsets[i] = U32(bytes + 4 * i);
 }
@@ -46,7 +46,7 @@ void Read_Offsets(int handle, uint32_t* offsets, int count) {
 // The main header: size unit, body size and the 20 set offsets.
 void Read_Main_Header(int handle, FighterSprite& sprite, uint32_t* unit, uint16_t* drawn_w,
                       uint16_t* drawn_h) {
-    uint8_t head[8];
+    uint8_t head[8] = {};  // a short file reads as a zero size
     Read_File_Data(handle, head, sizeof head, sizeof head);
     *unit = U32(head);
     uint16_t w = static_cast<uint16_t>(head[4] | head[5] << 8);
@@ -61,7 +61,7 @@ void Read_Main_Header(int handle, FighterSprite& sprite, uint32_t* unit, uint16_
 int Load_Set(int handle, int slot) {
     FighterSprite& sprite = g_fighter_sprites[slot];
     if (!sprite.pixels || !sprite.frame_masks[0]) return 0;
-    uint8_t table[SET_TABLE_BYTES];
+    uint8_t table[SET_TABLE_BYTES] = {};  // a short file reads as empty frames
     Read_File_Data(handle, table, sizeof table, sizeof table);
     SpriteFrame frames[SET_FRAMES];
     Read_Sprite_Frames(table, frames, SET_FRAMES);
@@ -92,7 +92,7 @@ uint32_t Skill_Unit(const char* skill_file) {
     if (!skill_file) return 0;
     int handle = Open_File_Read(skill_file);
     if (handle == FILE_HANDLE_ERROR) return 0;
-    uint8_t b[4];
+    uint8_t b[4] = {};
     Read_File_Data(handle, b, sizeof b, sizeof b);
     Close_File(handle);
     return U32(b);
@@ -171,7 +171,7 @@ int Read_Anim_Frame_Table(const char* path, int slot, int set) {
     if (!Open_S02(path, &file)) return 0;
     if (!Slot_Ok(slot) || set < 0 || set >= MAIN_SETS) return 0;
     Seek_File(file.handle, static_cast<long>(g_fighter_sprites[slot].set_offsets[set]), 0);
-    uint8_t table[SET_TABLE_BYTES];
+    uint8_t table[SET_TABLE_BYTES] = {};
     Read_File_Data(file.handle, table, sizeof table, sizeof table);
     Read_Sprite_Frames(table, g_peek_frames, SET_FRAMES);
     return 1;

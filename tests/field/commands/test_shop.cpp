@@ -44,8 +44,8 @@ class Shop : public CommandWorld {
     }
     // Script lines that answer the confirm box: "left", "right" (its two
     // buttons) or "escape".
-    static std::vector<std::pair<int, std::string>> Answer(const std::string& question,
-                                                           int mouse_y, const std::string& how) {
+    static std::vector<std::pair<int, std::string>> Answer(const std::string& question, int mouse_y,
+                                                           const std::string& how) {
         if (how == "escape") return {{20, "tap Escape"}};
         auto [x, y] = Button_Point(question, mouse_y, how == "left" ? 1 : 2);
         return {{20, "mouse move " + std::to_string(x) + " " + std::to_string(y)},
@@ -161,8 +161,8 @@ TEST_F(Shop, AClickOnTheBuyListBuysThroughTheMenu) {
     g_inventory[1].count = 8;
     auto [x, y] = Button_Point(Question("買入", 1), BUY_ROW_Y, 1);
     std::string script = "on file_open Shop.COL\n";
-    script += "at +2000 mouse move " + std::to_string(BUY_ROW_X) + " " + std::to_string(BUY_ROW_Y) +
-              "\n";
+    script +=
+        "at +2000 mouse move " + std::to_string(BUY_ROW_X) + " " + std::to_string(BUY_ROW_Y) + "\n";
     script += "at +100 mouse down left\n";
     script += "at +100 mouse move " + std::to_string(x) + " " + std::to_string(y) + "\n";
     script += "at +100 mouse up left\n";
@@ -190,8 +190,8 @@ TEST_F(Shop, EscapeOrTheRightButtonCloseTheShopButEnterDoesNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         // Whatever the first line does, a later Escape ends the shop.
-        std::string script = "on file_open Shop.COL\nat +2000 " + std::string(c.line) +
-                             "\nat +2000 tap Escape\n";
+        std::string script =
+            "on file_open Shop.COL\nat +2000 " + std::string(c.line) + "\nat +2000 tap Escape\n";
         host::null::ScriptError error;
         ASSERT_TRUE(host::null::load_script(script, &error)) << error.why;
         uint32_t start = host::null::run_ms();

@@ -1,0 +1,284 @@
+// The prologue played through from the title on the demo data, by an input
+// script that walks and talks as a player would: the telescope, Rogabel, the
+// service, Hagen and Lubos, the permit, the gate, the fire, the burnt village
+// and the road east. The world is dumped after each scene.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/headless.h"
+
+namespace {
+
+using vorn_test::HeadlessResult;
+using vorn_test::HeadlessRun;
+using vorn_test::TempDir;
+
+// The walks, one letter a step: L up-left, U up-right, R down-right, D
+// down-left (the arrow keys Left, Up, Right, Down).
+constexpr const char* TO_THE_TOWER_DOOR = "RRRRRRRDDDDDDDDDDDDDRDRDRRRRDDDDDDLDL";
+constexpr const char* TO_THE_STAIRS = "LLLUUUUU";
+constexpr const char* TO_LUBOS = "UUURU";
+constexpr const char* TO_THE_STAIRS_DOWN = "LLDDDDR";
+constexpr const char* OUT_OF_THE_TOWER = "RRRRRRRDDDDDDD";
+// To the one cell beside Rogabel's walk that she stops at only once on her
+// round, so she is there whenever the hero has waited a round.
+constexpr const char* TO_ROGABELS_CORNER = "UUURUULULULLLLLULLLLLLLLLUUUU";
+constexpr const char* TO_THE_CHURCH_DOOR = "LLLLLLLLLDLU";
+constexpr const char* TO_THE_WOMAN = "LLLLLUUR";
+constexpr const char* OUT_OF_THE_CHURCH = "RRRRRRRDDDDD";
+constexpr const char* HOME = "RRURRRRRURUUUUUUUUURURU";
+constexpr const char* TO_THE_MOTHER = "LLLUULUU";
+constexpr const char* OUT_OF_THE_HOME = "RDDRRRRRDDDDD";
+constexpr const char* TO_THE_GATE_SOLDIER = "RRRRRRRRRRRRRRRRRRRRRRRRRRDRDRDRDRRRR";
+constexpr const char* OUT_OF_THE_GATE = "UURRR";
+constexpr const char* TO_THE_BIG_TREE = "LLLLLLLLLUUU";
+constexpr const char* TO_THE_OPENING = "RRRRRRRDDDDDDDDDDDDDDD";
+constexpr const char* DOWN_TO_THE_ROAD =
+    "LLLDDDDDDDDDDDDDDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDLDDDDDDDDDDDDDD";
+constexpr const char* INTO_THE_FOREST = "LLDDDDD";
+constexpr const char* TO_THE_BURNT_VILLAGE = "LLLDDD";
+constexpr const char* EAST = "UUURRRRRRRRRRRRDRDRDRDRDDD";
+
+class Script {
+  public:
+    explicit Script(std::string dumps) : dumps_(std::move(dumps)) {
+        text_ << "at 3000 mouse move 300 210\nat +300 mouse down left\nat +100 mouse up left\n";
+        Wait_For("file_open", "Elam0.MA2", 3000);
+    }
+    void Walk(const std::string& steps) {
+        for (char s : steps)
+            Tap(s == 'L' ? "Left" : s == 'U' ? "Up" : s == 'R' ? "Right" : "Down", 450);
+    }
+    void Tap(const char* key, int gap = 700, int times = 1) {
+        for (int i = 0; i < times; ++i) text_ << "at +" << gap << " tap " << key << "\n";
+    }
+    // Enter for each box of a scene, then Escape for any box still open.
+    void Talk(int enters) {
+        Tap("Enter", 700, enters);
+        Tap("Escape", 700, 2);
+    }
+    void Wait(int ms) { text_ << "at +" << ms << " key up Enter\n"; }
+    void Wait_For(const char* kind, const char* what, int then_ms) {
+        text_ << "on " << kind << " " << what << "\n";
+        Wait(then_ms);
+    }
+    void Dump(const std::string& name) {
+        text_ << "at +300 dump " << dumps_ << "/" << name << "\n";
+    }
+    std::string Text() const { return text_.str(); }
+
+  private:
+    std::string dumps_;
+    std::ostringstream text_;
+};
+
+// The numbers of a flat array of a dump ("story":[0,1,...]).
+std::vector<long> Array(const std::string& dump, const std::string& name) {
+    std::vector<long> v;
+    size_t at = dump.find("\"" + name + "\":[");
+    if (at == std::string::npos) return v;
+    std::istringstream in(dump.substr(at + name.size() + 4));
+    long n;
+    char sep = ',';
+    while (sep == ',' && in >> n) {
+        v.push_back(n);
+        in >> sep;
+    }
+    return v;
+}
+
+struct World {
+    std::string dump;
+    long Int(const char* name) const { return vorn_test::json_int(dump, name); }
+    std::string Text(const char* name) const { return vorn_test::json_field(dump, name); }
+    long Story() const { return Array(dump, "story").at(0); }
+    std::vector<long> Friends() const {
+        std::vector<long> f = Array(dump, "friend");
+        return {f.at(5), f.at(6), f.at(7)};
+    }
+    std::vector<long> Companions() const {
+        std::vector<long> p = Array(dump, "party");
+        return {p.at(1), p.at(2)};
+    }
+    std::vector<long> Encounters() const {
+        std::vector<long> c = Array(dump, "chmon");
+        return {c.begin() + 6, c.begin() + 12};
+    }
+    long Column() const { return Int("hero_x") / 32; }
+    long Row() const { return Int("hero_y") / 16; }
+};
+
+class ElamPrologue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!vorn_test::make_demo_data(work_ / "data")) GTEST_SKIP() << "no vorn-mkdata";
+    }
+    World At(const std::string& name) { return {vorn_test::read_text(work_ / name)}; }
+    TempDir work_;
+};
+
+TEST_F(ElamPrologue, APlayerWalksFromTheTitleToTheRoadEast) {
+    Script s(work_.path());
+    s.Dump("start.json");
+    // Up the tower and through Lubos's telescope.
+    s.Walk(TO_THE_TOWER_DOOR);
+    s.Walk("U");  // turns to the door
+    s.Tap("Enter", 450);
+    s.Wait_For("file_open", "Elam1", 3000);
+    s.Walk(TO_THE_STAIRS);
+    s.Tap("Enter", 450);
+    s.Wait_For("file_open", "Elam1", 3000);
+    s.Walk(TO_LUBOS);
+    s.Tap("Enter", 450);
+    s.Tap("Escape");
+    s.Tap("Enter");  // "要看"
+    s.Wait_For("sound", "005.WAV", 4500);
+    s.Dump("telescope.json");
+    // Down again and out to Rogabel, who goes to church with the hero.
+    s.Walk(TO_THE_STAIRS_DOWN);
+    s.Tap("Enter", 450);
+    s.Wait_For("file_open", "Elam1", 3000);
+    s.Walk(OUT_OF_THE_TOWER);
+    s.Wait_For("file_open", "Elam0.MA2", 3000);
+    s.Walk(TO_ROGABELS_CORNER);
+    s.Wait(16000);
+    s.Walk("U");
+    s.Talk(8);
+    s.Dump("rogabel.json");
+    // The service, sitting beside the woman.
+    s.Walk(TO_THE_CHURCH_DOOR);
+    s.Tap("Enter", 450);
+    s.Wait_For("file_open", "Elam1", 3000);
+    s.Walk(TO_THE_WOMAN);
+    s.Tap("Enter", 450);
+    s.Tap("Enter");  // "坐"
+    s.Talk(40);
+    s.Dump("service.json");
+    // Out of the front door: Hagen and Lubos catch up.
+    s.Walk(OUT_OF_THE_CHURCH);
+    s.Wait_For("file_open", "Elam0.MA2", 3000);
+    s.Walk("D");
+    s.Talk(20);
+    s.Dump("friends.json");
+    // Home to the mother for the permit.
+    s.Walk(HOME);
+    s.Tap("Enter", 450);
+    s.Wait_For("file_open", "Elam1", 3000);
+    s.Walk(TO_THE_MOTHER);
+    s.Tap("Enter", 450);
+    s.Talk(14);
+    s.Dump("permit.json");
+    s.Walk(OUT_OF_THE_HOME);
+    s.Wait_For("file_open", "Elam0.MA2", 3000);
+    // The gate soldier lets the children out.
+    s.Walk(TO_THE_GATE_SOLDIER);
+    s.Talk(1);
+    s.Dump("gate.json");
+    s.Walk(OUT_OF_THE_GATE);
+    s.Wait_For("file_open", "Elam0.MA2", 2000);
+    s.Dump("clearing.json");
+    // The big tree, and the fire.
+    s.Walk(TO_THE_BIG_TREE);
+    s.Tap("Enter", 450);
+    s.Talk(12);
+    s.Dump("fire.json");
+    // Down the road and into the forest, where the friends see the village.
+    s.Walk(TO_THE_OPENING);
+    s.Dump("opening.json");
+    s.Walk(DOWN_TO_THE_ROAD);
+    s.Walk(INTO_THE_FOREST);
+    s.Dump("forest.json");
+    s.Walk(TO_THE_BURNT_VILLAGE);
+    s.Tap("Enter", 700, 6);
+    s.Wait(22000);
+    s.Dump("alone.json");
+    // Alone, east along the road past Rogabel's old line.
+    s.Walk(EAST);
+    s.Dump("east.json");
+
+    HeadlessRun run;
+    run.script = s.Text();
+    run.until_ms = 345000;
+    HeadlessResult r = vorn_test::run_headless(run, work_.path());
+    EXPECT_EQ(r.exit_code, 124) << r.err;
+    EXPECT_TRUE(r.events("box").empty());
+
+    World start = At("start.json");
+    EXPECT_EQ(start.Story(), 0);
+    EXPECT_EQ(start.Text("map_file"), "Map\\Elam0.MAP");
+    EXPECT_EQ(start.Int("hero_x"), 2112);
+    EXPECT_EQ(start.Int("hero_y"), 2128);
+
+    World telescope = At("telescope.json");
+    EXPECT_EQ(telescope.Story(), 1);
+    EXPECT_EQ(telescope.Text("map_file"), "Map\\Elam1.MAP");
+    EXPECT_EQ(telescope.Column(), 19);
+    EXPECT_EQ(telescope.Row(), 28);
+
+    World rogabel = At("rogabel.json");
+    EXPECT_EQ(rogabel.Story(), 2);
+    EXPECT_EQ(rogabel.Friends(), (std::vector<long>{1, 0, 0}));
+    EXPECT_EQ(rogabel.Companions(), (std::vector<long>{0, 6}));
+
+    World service = At("service.json");
+    EXPECT_EQ(service.Story(), 3);
+    EXPECT_EQ(service.Text("map_file"), "Map\\Elam1.MAP");
+
+    World friends = At("friends.json");
+    EXPECT_EQ(friends.Story(), 4);
+    EXPECT_EQ(friends.Friends(), (std::vector<long>{1, 1, 1}));
+    EXPECT_EQ(friends.Companions(), (std::vector<long>{8, 6}));  // both slots were taken
+
+    World permit = At("permit.json");
+    EXPECT_EQ(permit.Story(), 5);
+    EXPECT_EQ(At("gate.json").Story(), 6);
+
+    World clearing = At("clearing.json");
+    EXPECT_EQ(clearing.Column(), 116);
+    EXPECT_EQ(clearing.Row(), 35);
+
+    World fire = At("fire.json");
+    EXPECT_EQ(fire.Story(), 7);
+    EXPECT_EQ(fire.Friends(), (std::vector<long>{1, 1, 1}));
+
+    // The clearing's zone cell: no battles, the hero put before the tree.
+    World opening = At("opening.json");
+    EXPECT_EQ(opening.Story(), 7);
+    EXPECT_EQ(opening.Int("bat"), 0);
+    EXPECT_EQ(opening.Column(), 116);
+    EXPECT_EQ(opening.Row(), 36);
+
+    const std::vector<long> forest_list = {33, 34, 34, 35, 33, 33};
+    World forest = At("forest.json");
+    EXPECT_EQ(forest.Encounters(), forest_list);
+    EXPECT_GE(forest.Int("bat"), 20);  // set at the zone cell a few steps back
+
+    World alone = At("alone.json");
+    EXPECT_EQ(alone.Story(), 8);
+    EXPECT_EQ(alone.Friends(), (std::vector<long>{0, 0, 0}));
+    EXPECT_EQ(alone.Companions(), (std::vector<long>{0, 0}));
+    EXPECT_EQ(alone.Encounters(), forest_list);
+    EXPECT_EQ(alone.Column(), 63);
+    EXPECT_EQ(alone.Row(), 62);
+    EXPECT_EQ(alone.Int("hero_facing"), 2);
+
+    // The road east: no battle on the way (fewer steps than the shortest
+    // count), and the story offers nothing new.
+    World east = At("east.json");
+    EXPECT_EQ(east.Story(), 8);
+    EXPECT_EQ(east.Column(), 75);
+    EXPECT_EQ(east.Row(), 82);
+    EXPECT_GT(east.Int("bat"), 1);
+
+    // The scenes' sounds, in the story's order.
+    std::vector<std::string> order = {"005.WAV", "002.WAV", "002.WAV", "004.WAV", "6.WAV"};
+    size_t next = 0;
+    for (const std::string& line : r.events("sound"))
+        if (next < order.size() && line.find(order[next]) != std::string::npos) ++next;
+    EXPECT_EQ(next, order.size());
+}
+
+}  // namespace
