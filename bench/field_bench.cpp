@@ -243,9 +243,11 @@ void SaveRoundTrip(benchmark::State& state) {
 }
 
 void MemcpySave(benchmark::State& state) {
-    static uint8_t from[SAVE_FILE_SIZE], to[SAVE_FILE_SIZE];
+    std::vector<uint8_t> from(SAVE_FILE_SIZE, 1), to(SAVE_FILE_SIZE);
     for (auto _ : state) {
-        std::memcpy(to, from, SAVE_FILE_SIZE);
+        benchmark::DoNotOptimize(from.data());
+        std::memcpy(to.data(), from.data(), SAVE_FILE_SIZE);
+        benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SAVE_FILE_SIZE));
@@ -294,6 +296,7 @@ void HeadlessToTitle(benchmark::State& state) {
     state.counters["virtual_ms"] = static_cast<double>(title_ms);
 }
 
+// The scenario's own run, checks and all; the run itself is nearly all of it.
 void ProloguePlaythrough(benchmark::State& state) {
     const fs::path tests = Tool("vorn-tests");
     if (!fs::exists(tests)) {
@@ -301,10 +304,15 @@ void ProloguePlaythrough(benchmark::State& state) {
         return;
     }
     const std::string command =
-        "'" + tests.string() + "' --gtest_filter='ElamPrologue.*' --gtest_brief=1";
+        "'" + tests.string() + "' --gtest_filter='ElamPrologue.*' --gtest_brief=1 2>&1";
     for (auto _ : state) {
-        if (Run(command) != 0) {
-            state.SkipWithError("the prologue scenario failed or is missing");
+        std::FILE* out = ::popen(command.c_str(), "r");
+        std::string text;
+        char chunk[4096];
+        while (out && std::fgets(chunk, sizeof chunk, out)) text += chunk;
+        const int code = out ? ::pclose(out) : -1;
+        if (code != 0 || text.find("[  PASSED  ] 1 test") == std::string::npos) {
+            state.SkipWithError("the prologue scenario failed or is not in vorn-tests");
             return;
         }
     }

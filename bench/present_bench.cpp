@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
             continue;
         }
         auto p = reporter.us.find(r.name);
-        if (p == reporter.us.end()) continue;
+        if (p == reporter.us.end() || p->second <= 0) continue;  // skipped
         std::printf("%-10s %9.1f us = %6.2fx %s (%.0f us)\n", r.name.c_str(), p->second,
                     p->second / r.budget_us, r.budget_label.c_str(), r.budget_us);
     }

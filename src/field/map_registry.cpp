@@ -3,6 +3,7 @@
 
 #include "field/game_state.h"
 #include "platform/util/strings.h"
+#include "scripts/elam.h"
 #include "scripts/still_to_come.h"
 
 namespace {
@@ -77,7 +78,7 @@ constexpr VillageRegistry Rows(const MapPrefixRow (&rows)[N], bool every_row, vo
 }  // namespace
 
 const VillageRegistry g_map_registry[REGISTRY_VILLAGES] = {
-    Rows(ELAM_ROWS, true, Setup_Elam_Map_Still_To_Come),
+    Rows(ELAM_ROWS, true, Setup_Elam_Map),
     Rows(COPPER_ROWS, true, Setup_Copper_Map_Still_To_Come),
     Rows(SEASITE_ROWS, false, Setup_Seasite_Map_Still_To_Come),
     Rows(LACONIA_ROWS, false, Setup_Laconia_Map_Still_To_Come),

@@ -1,7 +1,6 @@
 // The region modules still to come (see still_to_come.h): each returns at once.
 #include "scripts/still_to_come.h"
 
-void Setup_Elam_Map_Still_To_Come() {}
 void Setup_Copper_Map_Still_To_Come() {}
 void Setup_Seasite_Map_Still_To_Come() {}
 void Setup_Laconia_Map_Still_To_Come() {}

@@ -4,7 +4,6 @@
 // lands.
 #pragma once
 
-void Setup_Elam_Map_Still_To_Come();
 void Setup_Copper_Map_Still_To_Come();
 void Setup_Seasite_Map_Still_To_Come();
 void Setup_Laconia_Map_Still_To_Come();

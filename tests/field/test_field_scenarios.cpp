@@ -34,13 +34,12 @@ const char* NEW_GAME =
     "at +100 mouse up left\n";
 
 TEST_F(FieldScenario, TheTitleComesUpWithoutAnyBox) {
-    HeadlessResult r = Run("at 2500 dump title.json\n", 3000);
+    HeadlessResult r = Run("", 3000);
     EXPECT_EQ(r.exit_code, 124);
     EXPECT_TRUE(r.events("box").empty()) << r.events("box")[0];
     EXPECT_FALSE(r.events("file_open", "Title01.BIT").empty());
     EXPECT_FALSE(r.events("present").empty());
-    EXPECT_TRUE(r.events("file_open", "Elam0").empty() ||
-                r.events("file_open", "Elam0.MI2").empty());
+    EXPECT_TRUE(r.events("file_open", "Elam0.MI2").empty());  // no game yet
 }
 
 TEST_F(FieldScenario, TheExitButtonEndsTheGameBeforeTheField) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "field/field_fixture.h"
 #include "field/game_state.h"
 #include "field/startup.h"
 #include "host/null/null_host.h"
 #include "platform/display/screen.h"
+#include "platform/files/files.h"
 
 namespace {
 
@@ -34,6 +36,10 @@ class TitleScreen : public field_test::FieldWorld {
 };
 
 TEST_F(TitleScreen, TheExitButtonIsOutlinedUnderTheMouseAndEndsTheTitle) {
+    // A plain title picture, put anew in every frame.
+    std::vector<uint8_t> title(640 * 480, 3);
+    Make_Parent("Status\\Title01.BIT");
+    ASSERT_EQ(Write_File("Status\\Title01.BIT", title.data(), 640 * 480), 1);
     host::null::ScriptError error;
     ASSERT_TRUE(host::null::load_script("at " + std::to_string(host::null::run_ms() + 2000) +
                                             " mouse move 300 280\nat +1000 mouse down left\n",

@@ -43,6 +43,8 @@ void Set_Up_Once() {
 
 void Reset_World() {
     std::memset(g_layer_buf, 0, LAYER_BUF_SIZE);
+    // As a map change does: the slots, the frame table and the sprite pool.
+    Reset_Npc_Slots();
     std::memset(g_npc, 0, sizeof g_npc);
     g_npc[HERO_SLOT].x = g_npc[HERO_SLOT].prev_x = 2112;
     g_npc[HERO_SLOT].y = g_npc[HERO_SLOT].prev_y = 2128;
@@ -95,20 +97,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reset_World();
 
     switch (which % 13) {
-        case 0: Scan_Fields(text, arg); break;
-        case 1: Read_Speech(text, arg); break;
-        case 2: Set_Story_Var(text); break;
-        case 3: Add_Story_Var(text); break;
-        case 4: Set_Encounters(text); break;
-        case 5: Set_Camp_Allowed(text); break;
-        case 6: Set_Npc_Path(text); break;
+        case 0:
+            Scan_Fields(text, arg);
+            break;
+        case 1:
+            Read_Speech(text, arg);
+            break;
+        case 2:
+            Set_Story_Var(text);
+            break;
+        case 3:
+            Add_Story_Var(text);
+            break;
+        case 4:
+            Set_Encounters(text);
+            break;
+        case 5:
+            Set_Camp_Allowed(text);
+            break;
+        case 6:
+            Set_Npc_Path(text);
+            break;
         case 7:
             for (int i = 0; i <= arg % 40; ++i) Queue_Cast_Path(text);
             break;
         case 8:
             for (int i = 0; i <= arg % 40; ++i) Queue_Cast_Path_Frames(text);
             break;
-        case 9: Place_Cast(text); break;
+        case 9:
+            Place_Cast(text);
+            break;
         case 10: {
             // The palette name comes from a command string too.
             char* portrait = Exact_Copy(std::string(text, strnlen(text, arg)));
@@ -116,8 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::free(portrait);
             break;
         }
-        case 11: Play_Cd_Track(text); break;
-        default: Load_Npc_Sprite_Cmd(text); break;
+        case 11:
+            Play_Cd_Track(text);
+            break;
+        default:
+            Load_Npc_Sprite_Cmd(text);
+            break;
     }
     std::free(text);
     return 0;

@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* path = "Battle\\Fuzz.spr";
 
     switch (which % 5) {
-        case 0: Load_Screen16(path); break;
+        case 0:
+            Load_Screen16(path);
+            break;
         case 1: {
             const long capacity = arg * (SPRITE_CAPACITY_MAX / 256);
             uint16_t* sprite = static_cast<uint16_t*>(std::malloc(capacity ? capacity * 2 : 1));
@@ -47,16 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::free(sprite);
             break;
         }
-        case 2: Load_Icon16(path, static_cast<int8_t>(arg) % 6); break;
-        case 3: Load_Effect_Strip(path, static_cast<int8_t>(arg)); break;
+        case 2:
+            Load_Icon16(path, static_cast<int8_t>(arg) % 6);
+            break;
+        case 3:
+            Load_Effect_Strip(path, static_cast<int8_t>(arg));
+            break;
         default: {
             if (!Load_Effect_Frames(path, static_cast<int8_t>(arg))) break;
             // Every frame the table made drawable lies inside the pool.
             const int n = static_cast<int8_t>(arg);
             const uint16_t* end = g_effect_pool + EFFECT_POOL_BYTES / 2;
             for (int i = 0; i < n; ++i) {
-                const long pixels = static_cast<long>(g_effect_frames[i].width) *
-                                    g_effect_frames[i].height;
+                const long pixels =
+                    static_cast<long>(g_effect_frames[i].width) * g_effect_frames[i].height;
                 if (g_effect_images[i] < g_effect_pool || g_effect_images[i] + pixels > end)
                     std::abort();
             }

@@ -21,10 +21,14 @@ size_t Pick_Capacity(uint8_t mode, const uint8_t* file, size_t size) {
         exact = static_cast<size_t>(Pcx_Width(header)) * Pcx_Height(header);
     if (exact > LARGEST_CAPACITY) exact = LARGEST_CAPACITY;
     switch (mode % 4) {
-        case 0: return exact;
-        case 1: return exact / 2;
-        case 2: return exact + 1 + mode;
-        default: return mode;  // a small buffer, 0 included
+        case 0:
+            return exact;
+        case 1:
+            return exact / 2;
+        case 2:
+            return exact + 1 + mode;
+        default:
+            return mode;  // a small buffer, 0 included
     }
 }
 
@@ -48,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memset(memory_palette, UNTOUCHED, sizeof memory_palette);
     std::memset(disk_palette, UNTOUCHED, sizeof disk_palette);
 
-    const int from_memory = Decode_Pcx(file, file_size, memory, capacity,
-                                       want_palette ? memory_palette : nullptr);
+    const int from_memory =
+        Decode_Pcx(file, file_size, memory, capacity, want_palette ? memory_palette : nullptr);
     fuzz::Write_Input_File("MAP/FUZZ.MA2", file, file_size);
     const int from_disk =
         Load_Pcx("MAP\\FUZZ.MA2", disk, capacity, want_palette ? disk_palette : nullptr);
@@ -72,11 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = file[(i + 2) % file_size];
         std::vector<uint8_t> palette(1024, 0x33);
         std::vector<uint8_t> coded(Pcx_Encoded_Bound(width, height));
-        const size_t n = Encode_Pcx(width, height, pixels.data(), palette.data(), coded.data(),
-                                    coded.size());
+        const size_t n =
+            Encode_Pcx(width, height, pixels.data(), palette.data(), coded.data(), coded.size());
         std::vector<uint8_t> back(pixels.size(), UNTOUCHED);
-        if (n == 0 || !Decode_Pcx(coded.data(), n, back.data(), back.size(), nullptr))
-            std::abort();
+        if (n == 0 || !Decode_Pcx(coded.data(), n, back.data(), back.size(), nullptr)) std::abort();
         if (back != pixels) std::abort();
     }
     return 0;

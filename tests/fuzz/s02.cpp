@@ -50,10 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint16_t w = 0, h = 0;
     Load_Fighter_Sprite(path, slot, cast_id, which & 0x80 ? 1 : 0, path, &w, &h);
     switch (which % 4) {
-        case 0: Load_Fighter_Anim(path, slot, set); break;
-        case 1: Load_Fighter_Skill_Anim(path, slot, set, cast_id); break;
-        case 2: Read_Anim_Frame_Table(path, slot, set); break;
-        default: Reload_Fighter_Sprite(path, slot, &w, &h); break;
+        case 0:
+            Load_Fighter_Anim(path, slot, set);
+            break;
+        case 1:
+            Load_Fighter_Skill_Anim(path, slot, set, cast_id);
+            break;
+        case 2:
+            Read_Anim_Frame_Table(path, slot, set);
+            break;
+        default:
+            Reload_Fighter_Sprite(path, slot, &w, &h);
+            break;
     }
     return 0;
 }

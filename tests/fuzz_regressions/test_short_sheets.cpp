@@ -44,14 +44,14 @@ TEST_F(ShortSheetTest, FighterSheetShorterThanItsHeader) {
     for (int slot : {0, 3}) {
         uint16_t w = 0xAAAA, h = 0xAAAA;
         Dirty_Stack();
-        EXPECT_EQ(Load_Fighter_Sprite("Battle\\short.s02", slot, 40, 1, "Battle\\short.s02", &w,
-                                      &h),
-                  1);
+        EXPECT_EQ(
+            Load_Fighter_Sprite("Battle\\short.s02", slot, 40, 1, "Battle\\short.s02", &w, &h), 1);
         EXPECT_EQ(g_fighter_pixel_room[slot], 16);
         EXPECT_EQ(g_fighter_mask_room[slot], 8);
         EXPECT_EQ(w, 0);
         EXPECT_EQ(h, 0);
-        for (const SpriteFrame& f : g_fighter_sprites[slot].frames) EXPECT_EQ(f.width * f.height, 0);
+        for (const SpriteFrame& f : g_fighter_sprites[slot].frames)
+            EXPECT_EQ(f.width * f.height, 0);
         for (uint32_t offset : g_fighter_sprites[slot].set_offsets) EXPECT_EQ(offset, 0u);
         // Offset 0: the table is read from the file's start, its three bytes.
         Dirty_Stack();

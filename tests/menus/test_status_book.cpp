@@ -13,6 +13,7 @@
 #include "menus/status_book_party.h"
 #include "menus/status_book_stats.h"
 #include "platform/display/canvas.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -569,4 +570,45 @@ TEST_F(PartyPageTest, AnEmptyPetRowSelectsNothing) {
             {1000, "key up Escape"}});
     Run();
     EXPECT_EQ(g_party[PARTY_PET], 15);
+}
+
+TEST(StatusBookScenario, TheBookOpensFromTheStatusMenuOnTheDemoData) {
+    vorn_test::TempDir work;
+    ASSERT_TRUE(vorn_test::make_demo_data(work / "data"));
+    vorn_test::HeadlessRun run;
+    // A new game; the hero clicked opens the menu; its Status button the
+    // book; to the party page and closed; Escape leaves the menu.
+    run.script =
+        "at 3000 mouse move 300 210\n"
+        "at +300 mouse down left\n"
+        "at +100 mouse up left\n"
+        "on file_open Elam0.MA2\n"
+        "at +3000 mouse move 320 256\n"
+        "at +100 mouse down left\n"
+        "at +100 mouse up left\n"
+        "on file_open Screen03.BIT\n"
+        "at +2000 mouse move 588 240\n"
+        "at +100 mouse down left\n"
+        "on file_open Stat3.BIT\n"
+        "at +100 mouse up left\n"
+        "at +1000 click left 450 265\n"
+        "on file_open Stat6.BIT\n"
+        "at +1000 click left 450 345\n"
+        "at +1000 tap Escape\n";
+    run.until_ms = 40000;
+    vorn_test::HeadlessResult r = vorn_test::run_headless(run, work.path());
+    EXPECT_EQ(r.exit_code, 124);  // back on the field when the watchdog ends it
+    EXPECT_TRUE(r.events("box").empty());
+    std::vector<std::string> opened;
+    for (const std::string& line : r.events("file_open", "\\Stat")) {
+        std::string path = vorn_test::json_field(line, "path");
+        std::string name = path.substr(path.find_last_of('\\') + 1);
+        if (name.rfind("Stat", 0) != 0) continue;
+        opened.push_back(name);
+        EXPECT_FALSE(vorn_test::json_field(line, "found").empty()) << path;
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"Stat1.BIT", "Stat2.BIT", "Stat3.BIT", "Stat1.BIT",
+                                                "Stat2.BIT", "Stat3.BIT", "Stat4.BIT", "Stat5.BIT",
+                                                "Stat6.BIT"}));
+    EXPECT_EQ(vorn_test::json_int(r.state, "field_run"), 1);
 }
