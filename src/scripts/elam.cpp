@@ -237,10 +237,4 @@ void Elam_Show_View(const char* view_tile) {
     Place_Cast("C0 e0 X19 Y28");
 }
 
-void Elam_Track(const char* track) { Play_Cd_Track_Still_To_Come(track); }
-
-// ------------------------------------------------------- still to come
-
-void Play_Cd_Track_Still_To_Come(const char* text) {}
-void Play_Avi_Still_To_Come(const char* path) {}
-void Open_Save_Point_Still_To_Come(const char* text) {}
+void Elam_Track(const char* track) { Play_Cd_Track(track); }

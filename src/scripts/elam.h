@@ -279,9 +279,3 @@ void Event_Elam_252();
 void Event_Elam_253();
 void Event_Elam_254();
 void Event_Elam_255();
-
-// What Elam calls that is still to come: the music, movie and save-screen
-// commands. Each returns at once.
-void Play_Cd_Track_Still_To_Come(const char* text);
-void Play_Avi_Still_To_Come(const char* path);
-void Open_Save_Point_Still_To_Come(const char* text);

@@ -84,7 +84,7 @@ void Play_Burnt_Village(const char* rogabel, const char* hagen, const char* lubo
     Queue_Cast_Path("C2 E2 SL1");
     Queue_Cast_Path("C3 E3 SL1");
     Play_Cast_Paths("");
-    Play_Avi_Still_To_Come("AVI\\000.AVI");
+    Play_Avi("AVI\\000.AVI");
     Say("1,/B0/C255　爸爸！");
     Say("2,/B0/C255　媽媽！");
     Say("3,/B0/C255　我的家……！");
@@ -99,7 +99,7 @@ void Play_Burnt_Village(const char* rogabel, const char* hagen, const char* lubo
     Add_Story_Var("STORY00+1");
     Scroll_Text(PROLOGUE_CRAWL);
     Place_Cast("C0 e0 X63 Y62 D3");
-    Open_Save_Point_Still_To_Come("");
+    Open_Save_Point("");
     Elam_Track("31");
 }
 

@@ -162,5 +162,5 @@ void Event_Elam_250() {
     Place_Cast_Faded("C0 e0 X15 Y102 D3");
 }
 
-void Event_Elam_253() { Open_Save_Point_Still_To_Come(""); }
-void Event_Elam_254() { Open_Save_Point_Still_To_Come(""); }
+void Event_Elam_253() { Open_Save_Point(""); }
+void Event_Elam_254() { Open_Save_Point(""); }

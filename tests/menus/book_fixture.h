@@ -44,6 +44,8 @@ class BookTest : public NullMachineTest {
     }
     void TearDown() override {
         g_tile_bank = nullptr;
+        Close_Screen();
+        Free_Screen_Block();
         NullMachineTest::TearDown();
     }
     // Script lines at times from now.
