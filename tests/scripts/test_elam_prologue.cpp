@@ -65,6 +65,10 @@ class Script {
         text_ << "on " << kind << " " << what << "\n";
         Wait(then_ms);
     }
+    void Mouse_Click(int x, int y) {
+        text_ << "at +300 mouse move " << x << " " << y << "\n";
+        text_ << "at +300 mouse down left\nat +100 mouse up left\n";
+    }
     void Dump(const std::string& name) {
         text_ << "at +300 dump " << dumps_ << "/" << name << "\n";
     }
@@ -192,8 +196,12 @@ TEST_F(ElamPrologue, APlayerWalksFromTheTitleToTheRoadEast) {
     s.Walk(INTO_THE_FOREST);
     s.Dump("forest.json");
     s.Walk(TO_THE_BURNT_VILLAGE);
-    s.Tap("Enter", 700, 6);
-    s.Wait(22000);
+    s.Wait_For("movie_end", "", 300);
+    s.Tap("Enter", 700, 3);
+    // After the crawl, the save point: the first slot.
+    s.Wait_For("file_open", "Save00.BIT", 1000);
+    s.Mouse_Click(240, 153);
+    s.Wait(1500);
     s.Dump("alone.json");
     // Alone, east along the road past Rogabel's old line.
     s.Walk(EAST);
