@@ -6,7 +6,6 @@
 
 #include "field/commands/commands.h"
 #include "field/game_state.h"
-#include "field/map_registry.h"
 #include "field/npc.h"
 #include "scripts/elam_shared.h"
 
@@ -190,7 +189,7 @@ void Enter_Elam() {
     if (g_story[0] >= ELAM_LAST_STEP) return;
     Set_Elam_Speakers();
     Set_Mi2_File("Map\\Elam0.MI2");
-    Elam_Load_Map("Map\\Elam0.MAP");
+    Set_Map_File("Map\\Elam0.MAP");
     Set_Col_File("Map\\Elam0.COL");
     for (int i = 0; i < HERO_AND_ROGABEL_LINES; ++i) Load_Npc_Sprite_Cmd(PARTY_SPRITE_LINES[i]);
     Set_Npc_Path(ROGABEL_FIRST_ROUTE);
@@ -218,14 +217,6 @@ void Elam_Walk_Together(const char* first, const char* second) {
     Queue_Cast_Path(first);
     Queue_Cast_Path(second);
     Play_Cast_Paths("");
-}
-
-void Elam_Load_Map(const char* map_file) {
-    Set_Map_File(map_file);
-    // The map registry runs the set-up itself once it names Setup_Elam_Map;
-    // until then the set-up runs here, right after the layers as there.
-    if (g_map_registry[ELAM_VILLAGE].setup != &Setup_Elam_Map && g_village == ELAM_VILLAGE)
-        Setup_Elam_Map();
 }
 
 void Elam_Show_View(const char* view_tile) {

@@ -6,8 +6,6 @@
 void Elam_Walk(const char* path);
 // Queues two paths and plays them together.
 void Elam_Walk_Together(const char* first, const char* second);
-// Loads an Elam layer file; the map's set-up has run when it returns.
-void Elam_Load_Map(const char* map_file);
 // The view through the telescope: the hero hidden on the view's tile for
 // three seconds, then shown again beside the telescope.
 void Elam_Show_View(const char* view_tile);

@@ -16,7 +16,7 @@ constexpr const char* FOREST_ENCOUNTERS = "33 34 34 35 33 33";
 void Enter_Door(const char* hero) {
     Play_Wave_Cmd("wav\\000.WAV");
     Open_Door();
-    Elam_Load_Map(INTERIORS_MAP);
+    Set_Map_File(INTERIORS_MAP);
     Place_Cast_Faded(hero);
 }
 
@@ -29,14 +29,14 @@ void Enter_Church(bool open_door, const char* hero) {
     Load_Npc_Sprite_Cmd("N17 e17 S0 A0 FSpr\\ELAM\\090.SPR");
     Load_Npc_Sprite_Cmd("N18 e18 S0 A0 FSpr\\ELAM\\091.SPR");
     Load_Npc_Sprite_Cmd("N19 e19 S0 A0 FSpr\\ELAM\\089.SPR");
-    Elam_Load_Map(INTERIORS_MAP);
+    Set_Map_File(INTERIORS_MAP);
     Place_Cast_Faded(hero);
     if (g_story[0] >= 1 && g_story[0] <= 4) Elam_Track("4");
 }
 
 void Leave_Interior(const char* hero) {
     Play_Wave_Cmd("wav\\000.WAV");
-    Elam_Load_Map(VILLAGE_MAP);
+    Set_Map_File(VILLAGE_MAP);
     Place_Cast_Faded(hero);
 }
 
@@ -44,7 +44,7 @@ void Leave_Interior(const char* hero) {
 void Leave_Church(const char* hero) {
     Play_Wave_Cmd("wav\\000.WAV");
     Load_Npc_Sprite_Cmd("N9 e9 S0 A0 FSpr\\ELAM\\022.SPR");
-    Elam_Load_Map(VILLAGE_MAP);
+    Set_Map_File(VILLAGE_MAP);
     Place_Cast_Faded(hero);
 }
 
@@ -84,7 +84,7 @@ void Event_Elam_178() {
     Play_Wave_Cmd("wav\\000.WAV");
     Open_Door();
     Load_Npc_Sprite_Cmd("N9 e9 S0 A1 FSpr\\ELAM\\022.SPR");
-    Elam_Load_Map(INTERIORS_MAP);
+    Set_Map_File(INTERIORS_MAP);
     Place_Cast_Faded("C0 X17 Y76");
 }
 
@@ -95,7 +95,7 @@ void Event_Elam_180() { Enter_Door("C0 X42 Y29"); }
 void Event_Elam_181() {
     if (g_talk_dir != 1) return;
     Play_Wave_Cmd("wav\\003.WAV");
-    Elam_Load_Map(INTERIORS_MAP);
+    Set_Map_File(INTERIORS_MAP);
     Place_Cast_Faded("C0 X13 Y30 d1");
     Elam_Walk("C3 E3 SU2");
 }
@@ -110,7 +110,7 @@ void Event_Elam_188() { Into_Forest("C0 e0 X29 Y66"); }
 
 // Through the gate: out to the big tree's clearing.
 void Event_Elam_203() {
-    Elam_Load_Map(VILLAGE_MAP);
+    Set_Map_File(VILLAGE_MAP);
     Place_Cast("C0 X116 Y35");
 }
 
@@ -118,7 +118,7 @@ void Event_Elam_208() { Place_Cast("C0 X87 Y172"); }
 
 // Back through the gate.
 void Event_Elam_209() {
-    Elam_Load_Map(VILLAGE_MAP);
+    Set_Map_File(VILLAGE_MAP);
     Place_Cast("C0 X88 Y171");
 }
 
@@ -138,7 +138,7 @@ void Event_Elam_220() { Leave_Interior("C0 X54 Y169"); }
 void Event_Elam_221() {
     if (g_talk_dir != 2) return;
     Play_Wave_Cmd("wav\\003.WAV");
-    Elam_Load_Map(INTERIORS_MAP);
+    Set_Map_File(INTERIORS_MAP);
     Place_Cast_Faded("C0 X43 Y22 d4");
 }
 

@@ -9,7 +9,7 @@
 #include "field/commands/command_fixture.h"
 #include "field/commands/commands.h"
 #include "field/map_layers.h"
-#include "field/map_registry.h"
+#include "platform/cd/cd.h"
 #include "scripts/elam.h"
 #include "scripts/event_table.h"
 #include "support/headless.h"
@@ -39,8 +39,6 @@ class ElamWorld : public command_test::CommandWorld {
     void Interiors_At(int step, Cell hero, int facing) {
         Enter_At(step, {66, 133}, 0);
         Set_Map_File("Map\\Elam1.MAP");
-        // The set-up that the map registry runs once it names Elam's.
-        if (g_map_registry[ELAM_VILLAGE].setup != &Setup_Elam_Map) Setup_Elam_Map();
         Put_Hero(hero, facing);
     }
     static void Put_Hero(Cell hero, int facing) {
@@ -375,6 +373,33 @@ TEST_F(ElamWorld, ZoneCellsSetTheAreasBattlesAndPutTheHeroBeyond) {
     EXPECT_EQ(Hero(), (Cell{15, 102}));
 }
 
+// The music of the areas outside changes only once the children are out.
+TEST_F(ElamWorld, ZoneCellsChangeTheMusicOnlyOutside) {
+    struct Case {
+        Handler handler;
+        int step;
+        int track;  // -1: the track playing stays
+    };
+    const Case cases[] = {
+        {Event_Elam_182, 5, -1}, {Event_Elam_182, 6, 13}, {Event_Elam_185, 7, 13},
+        {Event_Elam_188, 8, 13}, {Event_Elam_222, 5, -1}, {Event_Elam_225, 6, 8},
+        {Event_Elam_228, 8, 8},  {Event_Elam_229, 7, -1},
+    };
+    for (const Case& c : cases) {
+        Enter_At(c.step, {40, 60}, 0);
+        Play_Cd_Track("20");
+        c.handler();
+        EXPECT_EQ(g_cd_track, c.track < 0 ? 20 : c.track) << c.step;
+    }
+    // The church's music plays from the doors while the service is on.
+    for (int step = 0; step <= 5; ++step) {
+        Enter_At(step, {42, 131}, 1);
+        Play_Cd_Track("20");
+        Event_Elam_172();
+        EXPECT_EQ(g_cd_track, step >= 1 && step <= 4 ? 4 : 20) << step;
+    }
+}
+
 // The set-up by story step, and the same world when it runs twice.
 TEST_F(ElamWorld, TheMapsSetUpByStep) {
     struct Case {
@@ -401,6 +426,9 @@ TEST_F(ElamWorld, TheMapsSetUpByStep) {
         EXPECT_EQ(Actor(c.slot), c.at)
             << (c.interiors ? "interiors" : "village") << " step " << c.step << " slot " << c.slot;
     }
+    // A new game: Rogabel on her round from the start.
+    Enter_At(0, {30, 30}, 0);
+    EXPECT_EQ(g_npc[1].path_len, 22);
     // Rogabel's walk: her round, a smaller round by the church, then none.
     const int rogabel_walks[] = {22, 14, 0, 0, 0, 0};
     for (int step = 0; step < 6; ++step) {

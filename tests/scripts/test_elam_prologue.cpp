@@ -287,6 +287,37 @@ TEST_F(ElamPrologue, APlayerWalksFromTheTitleToTheRoadEast) {
     for (const std::string& line : r.events("sound"))
         if (next < order.size() && line.find(order[next]) != std::string::npos) ++next;
     EXPECT_EQ(next, order.size());
+
+    // The music by scene: the village, the church and the service, the
+    // village again, outside, the burnt village.
+    std::vector<std::string> tracks;
+    for (const std::string& line : r.events("cd_play")) {
+        const std::string track = vorn_test::json_field(line, "track");
+        if (tracks.empty() || tracks.back() != track) tracks.push_back(track);
+    }
+    EXPECT_EQ(tracks, (std::vector<std::string>{"8", "4", "5", "4", "8", "13", "31"}));
+    ASSERT_EQ(r.events("movie", "000.AVI").size(), 1u);
+    EXPECT_FALSE(r.events("file_write", "VORN").empty());
+
+    // The save made at the save point loads from the title into the same place.
+    HeadlessRun load;
+    load.script =
+        "at 3000 mouse move 300 250\nat +300 mouse down left\nat +100 mouse up left\n"
+        "at +1500 mouse move 240 153\nat +300 mouse down left\nat +100 mouse up left\n"
+        "on file_open Elam0.MA2\nat +3000 dump " +
+        work_ / "loaded.json" + "\n";
+    load.until_ms = 20000;
+    HeadlessResult l = vorn_test::run_headless(load, work_.path());
+    EXPECT_EQ(l.exit_code, 124) << l.err;
+    World loaded = At("loaded.json");
+    EXPECT_EQ(loaded.Int("game_loaded"), 1);
+    EXPECT_EQ(loaded.Int("village"), 0);
+    EXPECT_EQ(loaded.Story(), 8);
+    EXPECT_EQ(loaded.Int("map_no"), 0);
+    EXPECT_EQ(loaded.Column(), 63);
+    EXPECT_EQ(loaded.Row(), 62);
+    EXPECT_EQ(loaded.Friends(), (std::vector<long>{0, 0, 0}));
+    EXPECT_EQ(loaded.Encounters(), forest_list);
 }
 
 }  // namespace
