@@ -1,6 +1,8 @@
 // The developer's overlay.
 #include "field/debug_overlay.h"
 
+#include "platform/display/present.h"
+
 #include "field/game_state.h"
 #include "field/npc.h"
 #include "host/host.h"
@@ -19,7 +21,6 @@ int32_t g_fps_count;
 uint8_t g_debug_watch_byte;
 uint16_t g_debug_watch_word;
 int32_t g_debug_watch_dword;
-const char* g_debug_watch_text;
 
 const char* const g_layer_names[14] = {
     "MAP[0]:BOARD", "MAP[1]:BUILD", "MAP[2]:BUILD",   "MAP[3]:BUILD", "MAP[4]:BUILD",
@@ -120,12 +121,12 @@ void Print_Watches() {
                g_debug_watch_word);
     Print_Text(AT "DWRD:HEXA[%08X] DECIMAL[%08d]", x, Vy() + 65, g_debug_watch_dword,
                g_debug_watch_dword);
-    Print_Text(AT "STRG:\"%s\"", x, Vy() + 75, g_debug_watch_text ? g_debug_watch_text : "");
-    if (!g_debug_watch_text) return;
+    Print_Text(AT "STRG:\"%s\"", x, Vy() + 75, g_screenshot_watch ? g_screenshot_watch : "");
+    if (!g_screenshot_watch) return;
     // The bytes after the text's end are not read: they show as 0.
     bool ended = false;
     for (int j = 0; j < DEBUG_WATCH_TEXT_BYTES; ++j) {
-        uint8_t c = ended ? 0 : static_cast<uint8_t>(g_debug_watch_text[j]);
+        uint8_t c = ended ? 0 : static_cast<uint8_t>(g_screenshot_watch[j]);
         if (c == 0) ended = true;
         Print_Text(AT "STRG[%2d]:0x%02X %2d \"%c\"", x, Vy() + 85 + LINE * j, j, c, c,
                    Shown_Char(c));

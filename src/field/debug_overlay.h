@@ -30,13 +30,12 @@ extern int32_t g_debug_row;    // the cursor row, 0-9
 extern int32_t g_fps;
 extern int32_t g_fps_second;
 extern int32_t g_fps_count;
-// The watch cells of mode 3. The text watch points at the name of the last
-// screenshot once one was saved (its first 16 bytes are shown); nothing
-// sets the other three.
+// The watch cells of mode 3; the text watch is the present's
+// g_screenshot_watch, the name of the last captured screenshot (its first
+// 16 bytes are shown). Nothing in play sets the other three.
 extern uint8_t g_debug_watch_byte;
 extern uint16_t g_debug_watch_word;
 extern int32_t g_debug_watch_dword;
-extern const char* g_debug_watch_text;
 
 extern const char* const g_layer_names[14];
 

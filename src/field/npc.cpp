@@ -113,10 +113,14 @@ void Draw_Npc_Frame(int x, int y, int bank, int slot) {
         return;
     int shift = slot == HERO_SLOT ? 1 : npc.anim_shift;
     if (shift < 0 || shift > 31) return;
+    // A reset empties only the first pointer of a pair: the other 31 still
+    // point at pool memory that now belongs to nobody, so a pair without its
+    // first pointer draws nothing at any step.
+    if (!g_sprite_frames[bank][npc.gait][0][0]) return;
     int step = (npc.anim_count >> shift) & 7;
     const uint8_t* frame = g_sprite_frames[bank][npc.gait][npc.facing][step];
     if (!frame) return;
     int w = Frame_Extent(npc.width, SPRITE_FRAME_WIDTH);
     int h = Frame_Extent(npc.height, SPRITE_FRAME_HEIGHT);
-    Blit_To_Canvas(frame, w, w, h, x, y, true);
+    Blit_To_Canvas(frame, SPRITE_FRAME_WIDTH, w, h, x, y, true);
 }

@@ -112,6 +112,8 @@ TEST_F(PresentTest, ScreenshotsAreNumberedInTheMapFolder) {
         EXPECT_STREQ(g_screenshot_name, c.name);
         EXPECT_EQ(g_screenshot_counter, c.next);
     }
+    // A plain save leaves the overlay's text watch alone.
+    EXPECT_EQ(g_screenshot_watch, nullptr);
     EXPECT_TRUE(std::filesystem::exists(root_ / "Map" / "VK09999.PCX"));
     EXPECT_TRUE(std::filesystem::exists(root_ / "Map" / "VK01234.PCX"));
 }
@@ -139,6 +141,7 @@ TEST_F(PresentTest, CaptureAndThePKeyEachSaveAScreenshot) {
     Present_Canvas();
     EXPECT_EQ(g_screenshot_counter, 1);
     EXPECT_EQ(g_vk_p, 0);
+    EXPECT_EQ(g_screenshot_watch, g_screenshot_name);  // the overlay shows the name
     // Capture and P in the packed present: two consecutive files.
     g_vk_p = 1;
     Present_Packed_Canvas();

@@ -200,6 +200,55 @@ TEST_F(ElamWorld, TheTelescopeShowsTheViewAndBringsTheHeroBack) {
     EXPECT_EQ(g_story[0], 3);
 }
 
+// A scene that raises the step ends the call: the next step's block waits
+// for the next time. Every box reads its speaker's portrait once.
+TEST_F(ElamWorld, ARaisedStepDoesNotRunTheNextBlockInTheSameCall) {
+    struct Case {
+        const char* what;
+        Handler handler;
+        int step;
+        Cell hero;
+        int facing;
+        std::vector<std::string> keys;
+        int speaker;
+        const char* portrait;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"the telescope", Event_Elam_003, 0, {18, 27}, 1, {"Escape", "Enter"}, 3, "003.F0", 2},
+        {"the permit",
+         Event_Elam_011,
+         4,
+         {44, 67},
+         1,
+         std::vector<std::string>(12, "Escape"),
+         15,
+         "015.F0",
+         3},
+    };
+    for (const Case& c : cases) {
+        Interiors_At(c.step, c.hero, c.facing);
+        const auto portraits = [&] {
+            size_t n = 0;
+            for (const std::string& line : Events("file_open"))
+                if (line.find(c.portrait) != std::string::npos) ++n;
+            return n;
+        };
+        // The reads of one box by the same speaker.
+        const std::string one = std::to_string(c.speaker) + ",/B0/C255x";
+        size_t before = portraits();
+        Answer({"Escape"});
+        Say(one.c_str());
+        const size_t per_box = portraits() - before;
+        ASSERT_GT(per_box, 0u);
+        before = portraits();
+        Answer(c.keys);
+        c.handler();
+        EXPECT_EQ(g_story[0], c.step + 1) << c.what;
+        EXPECT_EQ(portraits() - before, c.boxes * per_box) << c.what;
+    }
+}
+
 // One scene on several cells: the first cell reached at the step plays it
 // and raises the step; the others then return at once.
 TEST_F(ElamWorld, ACopiedSceneRunsOnce) {

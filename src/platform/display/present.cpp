@@ -12,6 +12,7 @@ uint32_t g_next_frame_time;
 int g_capture_frames;
 int g_screenshot_counter;
 char g_screenshot_name[16] = "MAP\\VK00000.PCX";
+const char* g_screenshot_watch;
 uint8_t g_shown_frame[640 * 480];
 
 void Save_Screenshot() {
@@ -27,6 +28,13 @@ void Save_Screenshot() {
     // A file that cannot be written is not reported; the counter moved on.
     Save_Pcx(g_screenshot_name, SCREEN_WIDTH, SCREEN_HEIGHT, g_shown_frame,
              reinterpret_cast<const uint8_t*>(g_palette));
+}
+
+// A capture or a P press also points the debug overlay's text watch at
+// the file name.
+static void Save_Watched_Screenshot() {
+    Save_Screenshot();
+    g_screenshot_watch = g_screenshot_name;
 }
 
 // At most one present per 33 ms, measured from the end of the last wait.
@@ -53,7 +61,7 @@ static void Show_Rows(const uint8_t* source, int pitch) {
 void Present_Canvas() {
     if (g_capture_frames) {
         g_vk_p = 0;
-        Save_Screenshot();
+        Save_Watched_Screenshot();
     }
     Wait_For_Frame_Time();
     host::wait_vertical_blank();
@@ -63,10 +71,10 @@ void Present_Canvas() {
 
 void Present_Packed_Canvas() {
     Wait_For_Frame_Time();
-    if (g_capture_frames) Save_Screenshot();
+    if (g_capture_frames) Save_Watched_Screenshot();
     if (g_vk_p) {
         g_vk_p = 0;
-        Save_Screenshot();
+        Save_Watched_Screenshot();
     }
     if (!g_canvas) return;
     Show_Rows(g_canvas, SCREEN_WIDTH);

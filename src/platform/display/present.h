@@ -11,6 +11,8 @@ extern uint32_t g_next_frame_time;  // the earliest time of the next present
 extern int g_capture_frames;        // every present saves a screenshot while set
 extern int g_screenshot_counter;    // the number of the next screenshot, 0-9999
 extern char g_screenshot_name[16];  // "MAP\VK00000.PCX", numbered before the '.'
+// The debug overlay's text watch: the last captured screenshot's name.
+extern const char* g_screenshot_watch;
 // The frame presented last (640 x 480, pitch 640), which screenshots save.
 extern uint8_t g_shown_frame[640 * 480];
 
