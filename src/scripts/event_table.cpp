@@ -1,6 +1,8 @@
 // The event-handler table and the enter-function table.
 #include "scripts/event_table.h"
 
+#include <array>
+
 #include "scripts/elam.h"
 #include "scripts/still_to_come.h"
 
@@ -54,19 +56,30 @@ const EventHandler ELAM_EVENTS[EVENTS_PER_ROW] = {
     Event_Elam_246, Event_Elam_247, Event_Elam_248, Event_Elam_249, Event_Elam_250, Event_Elam_251,
     Event_Elam_252, Event_Elam_253, Event_Elam_254, Event_Elam_255,
 };
-const EventHandler COPPER_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler SEASITE_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler LACONIA_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler GERIS_EVENTS[EVENTS_PER_ROW] = {};
-// The camp map: no map event has any effect while the camp scene runs.
-const EventHandler CAMP_MAP_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler SAN_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler ECHION_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler ZALTIS_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler DONG_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler HOSEST_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler ENSIER_EVENTS[EVENTS_PER_ROW] = {};
-const EventHandler LEI_EVENTS[EVENTS_PER_ROW] = {};
+// The rows of the regions whose modules are still to come, and the camp
+// map's row (no map event has any effect while the camp scene runs): every
+// entry an empty handler. A region's module replaces its row as it lands.
+void No_Event() {}
+
+constexpr std::array<EventHandler, EVENTS_PER_ROW> Empty_Row() {
+    std::array<EventHandler, EVENTS_PER_ROW> row{};
+    for (EventHandler& handler : row) handler = No_Event;
+    return row;
+}
+
+constexpr std::array<EventHandler, EVENTS_PER_ROW> EMPTY_EVENTS = Empty_Row();
+const EventHandler* const COPPER_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const SEASITE_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const LACONIA_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const GERIS_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const CAMP_MAP_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const SAN_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const ECHION_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const ZALTIS_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const DONG_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const HOSEST_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const ENSIER_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const LEI_EVENTS = EMPTY_EVENTS.data();
 
 }  // namespace
 

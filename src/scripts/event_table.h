@@ -10,8 +10,9 @@ constexpr int CAMP_MAP_REGION = 5;
 using EventHandler = void (*)();
 using EnterFunction = void (*)();
 
-// Row r, entry e: handler e of region r's module. Rows 13-31 are null and
-// never indexed; a null entry is a handler still to come.
+// Row r, entry e: handler e of region r's module; every entry of rows 0-12
+// is a function (an empty one where a region has nothing to do). Rows
+// 13-31 are null and never indexed.
 extern const EventHandler* const g_event_handlers[EVENT_TABLE_ROWS];
 // The enter function of each region; the camp map (5) has none.
 extern const EnterFunction g_enter_functions[REGION_ROWS];

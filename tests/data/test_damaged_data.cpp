@@ -33,7 +33,7 @@ namespace {
 using vorn_test::TempDir;
 
 constexpr int64_t UNTIL_MS = 15000;  // virtual time: the run's watchdog
-constexpr int WALL_LIMIT_S = 60;     // real time: past this a run counts as hung
+constexpr int WALL_LIMIT_S = 30;     // real time: past this a run counts as hung
 constexpr int EXIT_TIMEOUT = 124;
 constexpr uint32_t RANDOM_SEED = 0x5EED1234u;
 

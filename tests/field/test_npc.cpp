@@ -100,23 +100,22 @@ TEST_F(NpcSlots, AResetClearsSlotsAndPoolButKeepsTheHerosPlace) {
     EXPECT_EQ(g_sprite_pool, g_sprite_pool_base);
 }
 
-TEST_F(NpcSlots, AfterAResetNoStepOfAPairShowsItsOldPictures) {
-    // Until the party's sprite lines run again the hero has no pictures, at
-    // every step of his animation, though the pool still holds the old ones.
-    Write_Sprite_File("a.spr", 1, 9);
-    Load_Npc_Sprite("a.spr", 0, 0, 0, 0);
+TEST_F(NpcSlots, AfterAResetAPairNotLoadedAgainShowsNoneOfItsOldPictures) {
+    // The old pictures are still in the pool, and a reset empties only the
+    // first pointer of each pair: no step of an unloaded pair may show them.
+    Write_Sprite_File("a.spr", 2, 9);
     Load_Npc_Sprite("a.spr", 7, 7, 0, 0);
     Reset_Npc_Slots();
-    g_npc[0].width = g_npc[7].width = SPRITE_FRAME_WIDTH;
-    g_npc[0].height = g_npc[7].height = SPRITE_FRAME_HEIGHT;
+    Load_Npc_Sprite("a.spr", 7, 7, 1, 1);  // the walk only; the slot stands (gait 0)
+    ASSERT_EQ(g_npc[7].gait, 0);
     for (int step = 0; step < SPRITE_STEPS; ++step) {
-        g_npc[0].anim_count = step << 1;
         g_npc[7].anim_count = step << 2;
-        Draw_Npc_Frame(0, 0, 0, 0);
-        Draw_Npc_Frame(100, 0, 7, 7);
+        Draw_Npc_Frame(0, 0, 7, 7);
         EXPECT_EQ(Canvas(0, 0), 0) << step;
-        EXPECT_EQ(Canvas(100, 0), 0) << step;
     }
+    g_npc[7].gait = 1;
+    Draw_Npc_Frame(0, 0, 7, 7);
+    EXPECT_EQ(Canvas(0, 0), 10);
 }
 
 TEST_F(NpcSlots, AfterABattleEverySetGoesBackIntoTheBankItWasLoadedInto) {

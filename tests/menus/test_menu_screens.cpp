@@ -145,6 +145,75 @@ TEST_F(Screens, TheLoadScreenIgnoresTheRightButton) {
     EXPECT_GT(host::null::run_ms() - start, 300u);
 }
 
+// The canvas pixel at a screen position, with the view origin where the
+// field left it.
+uint8_t Screen_Pixel(int x, int y) {
+    return g_canvas[(y + g_view_y) * CANVAS_PITCH + x + g_view_x];
+}
+
+TEST_F(Screens, TheOutlineFollowsThePointersRowAndTheCancelButton) {
+    // The save point opens the screen over the field's view origin.
+    g_view_x = 48;
+    g_view_y = 20;
+    const int row_outline[SAVE_SLOTS][2] = {{142, 25}, {166, 25}, {190, 26}, {215, 24}, {238, 25},
+                                            {262, 25}, {286, 26}, {311, 24}, {334, 25}, {358, 25}};
+    for (int row = 0; row < SAVE_SLOTS; ++row) {
+        std::memset(g_canvas, 0, static_cast<size_t>(CANVAS_PITCH) * CANVAS_HEIGHT);
+        g_mouse_x = ROW_X;
+        g_mouse_y = Row_Y(row);
+        Draw_Slot_Outlines();
+        const int top = row_outline[row][0], bottom = top + row_outline[row][1] - 1;
+        for (auto [x, y] : {std::pair{188, top}, {449, top}, {188, bottom}, {449, bottom}})
+            EXPECT_EQ(Screen_Pixel(x, y), 255) << row << " " << x << "," << y;
+        EXPECT_EQ(Screen_Pixel(187, top), 0) << row;
+        EXPECT_EQ(Screen_Pixel(450, top), 0) << row;
+        EXPECT_EQ(Screen_Pixel(188, top - 1), 0) << row;
+        EXPECT_EQ(Screen_Pixel(188, bottom + 1), 0) << row;
+    }
+    std::memset(g_canvas, 0, static_cast<size_t>(CANVAS_PITCH) * CANVAS_HEIGHT);
+    g_mouse_x = CANCEL_X;
+    g_mouse_y = CANCEL_Y;
+    Draw_Slot_Outlines();
+    for (auto [x, y] : {std::pair{388, 93}, {466, 93}, {388, 114}, {466, 114}})
+        EXPECT_EQ(Screen_Pixel(x, y), 9) << x << "," << y;
+    EXPECT_EQ(Screen_Pixel(467, 93), 0);
+    EXPECT_EQ(Screen_Pixel(388, 115), 0);
+}
+
+TEST_F(Screens, TheSlotListDrawsEachRowInItsColourWithAShadow) {
+    g_view_x = 32;
+    g_view_y = 32;
+    Save_Game(4);
+    std::memset(g_canvas, 0x77, static_cast<size_t>(CANVAS_PITCH) * CANVAS_HEIGHT);
+    const int panel_x = 170, panel_y = 90, lit = 4;
+    Draw_Save_Slot_List(panel_x, panel_y, lit);
+    for (int row = 0; row < SAVE_SLOTS; ++row) {
+        // Row i's band: 16 rows of text from y + 57 + 24i, its shadow one
+        // pixel below; from the label at x + 24 to the time at x + 231.
+        const int top = panel_y + 57 + 24 * row;
+        int ink = 0, other_ink = 0, shadow = 0, time_ink = 0;
+        for (int y = top; y <= top + 16; ++y)
+            for (int x = panel_x + 24; x < panel_x + 300; ++x) {
+                uint8_t p = Screen_Pixel(x, y);
+                if (p == (row == lit ? 255 : 8)) ++ink;
+                if (p == (row == lit ? 8 : 255)) ++other_ink;
+                if (p == 0) ++shadow;
+                if (x >= panel_x + 231 && p == 255) ++time_ink;
+            }
+        EXPECT_GT(ink, 0) << row;
+        EXPECT_EQ(other_ink, 0) << row;
+        EXPECT_GT(shadow, 0) << row;
+        // Only a used slot shows a play time.
+        EXPECT_EQ(time_ink > 0, row == lit) << row;
+        // Nothing drawn above the band's first row.
+        for (int x = panel_x; x < panel_x + 300; ++x)
+            EXPECT_EQ(Screen_Pixel(x, top - 1) == 255 || Screen_Pixel(x, top - 1) == 8, false)
+                << row << " " << x;
+    }
+    EXPECT_EQ(g_slot_used[lit], 1);
+    EXPECT_EQ(g_slot_used[0], 0);
+}
+
 // The status menu: F1 opened it; its buttons by a held left button.
 class StatusMenu : public Screens {
   protected:

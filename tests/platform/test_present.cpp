@@ -161,6 +161,20 @@ TEST_F(PresentTest, CaptureAndThePKeyEachSaveAScreenshot) {
         EXPECT_TRUE(std::filesystem::exists(root_ / "Map" / name)) << name;
 }
 
+TEST_F(PresentTest, OnlyTheCanvasCaptureAndThePKeyPointTheTextWatch) {
+    // Capture in the packed present saves, but the watch stays unset.
+    g_capture_frames = 1;
+    Present_Packed_Canvas();
+    EXPECT_EQ(g_screenshot_counter, 1);
+    EXPECT_EQ(g_screenshot_watch, nullptr);
+    // P in the packed present points it at the name.
+    g_capture_frames = 0;
+    g_vk_p = 1;
+    Present_Packed_Canvas();
+    EXPECT_EQ(g_screenshot_counter, 2);
+    EXPECT_EQ(g_screenshot_watch, g_screenshot_name);
+}
+
 TEST_F(PresentTest, PixelFormatFollowsTheDisplay) {
     ASSERT_EQ(Set_Video_Mode(640, 480, 16), 0);
     EXPECT_EQ(g_rgb555, 0);

@@ -9,12 +9,14 @@
 
 namespace {
 
-TEST(EventTable, RowsZeroToTwelveHoldTheRegionsAndTheRestAreNull) {
+TEST(EventTable, RowsZeroToTwelveAreFullAndTheRestAreNull) {
     for (int r = 0; r < EVENT_TABLE_ROWS; ++r)
         EXPECT_EQ(g_event_handlers[r] != nullptr, r < REGION_ROWS) << "row " << r;
+    // Every entry of a region's row is a handler, an empty one where the
+    // region has nothing to do.
     for (int r = 0; r < REGION_ROWS; ++r)
-        for (int q = r + 1; q < REGION_ROWS; ++q)
-            EXPECT_NE(g_event_handlers[r], g_event_handlers[q]) << r << " and " << q;
+        for (int e = 0; e < EVENTS_PER_ROW; ++e)
+            ASSERT_NE(g_event_handlers[r][e], nullptr) << "row " << r << " entry " << e;
 }
 
 TEST(EventTable, EveryRegionButTheCampMapHasAnEnterFunction) {

@@ -30,8 +30,8 @@ void Save_Screenshot() {
              reinterpret_cast<const uint8_t*>(g_palette));
 }
 
-// A capture or a P press also points the debug overlay's text watch at
-// the file name.
+// A capture in the canvas present or a P press also points the debug
+// overlay's text watch at the file name.
 static void Save_Watched_Screenshot() {
     Save_Screenshot();
     g_screenshot_watch = g_screenshot_name;
@@ -71,7 +71,8 @@ void Present_Canvas() {
 
 void Present_Packed_Canvas() {
     Wait_For_Frame_Time();
-    if (g_capture_frames) Save_Watched_Screenshot();
+    // The packed present's capture leaves the text watch where it was.
+    if (g_capture_frames) Save_Screenshot();
     if (g_vk_p) {
         g_vk_p = 0;
         Save_Watched_Screenshot();
