@@ -12,6 +12,7 @@
 #include "field/npc.h"
 #include "field/renderer.h"
 #include "field/still_to_come.h"
+#include "battle/battle_setup.h"
 #include "menus/status_menu.h"
 #include "platform/cd/cd.h"
 #include "platform/display/palette.h"
@@ -167,6 +168,7 @@ void Step_By_Request() {
 
 // false when the battle was lost and the field loop must end.
 bool Random_Battle() {
+    g_game_over = 0;
     Set_Random_Battle_Units();
     uint8_t track = g_cd_track;
     Grey_Palette();
@@ -178,7 +180,7 @@ bool Random_Battle() {
     Clear_Screen();
     Black_Palette();
     for (int i = 0; i < 20; ++i) Pump_Message();
-    if (Battle_Was_Lost_Still_To_Come()) {
+    if (g_game_over) {
         Show_Game_Over();
         return false;
     }

@@ -7,7 +7,6 @@
 #include "field/game_state.h"
 #include "field/map_layers.h"
 #include "field/npc.h"
-#include "field/still_to_come.h"
 #include "platform/display/cursor.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"

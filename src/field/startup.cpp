@@ -10,7 +10,6 @@
 #include "field/field_loop.h"
 #include "field/game_state.h"
 #include "field/loading_screen.h"
-#include "field/still_to_come.h"
 #include "menus/load_screen.h"
 #include "menus/play_clock.h"
 #include "host/host.h"

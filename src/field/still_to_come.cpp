@@ -3,4 +3,3 @@
 
 void Start_Random_Battle_Still_To_Come(int war) {}
 void Run_Battle_Still_To_Come() {}
-bool Battle_Was_Lost_Still_To_Come() { return false; }

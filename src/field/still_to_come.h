@@ -5,6 +5,3 @@
 // The random battle: its set-up on a battle ground and its turn loop.
 void Start_Random_Battle_Still_To_Come(int war);
 void Run_Battle_Still_To_Come();
-// Whether the battle just run was lost (the battle results' game-over flag);
-// no battle runs yet, so none is lost.
-bool Battle_Was_Lost_Still_To_Come();
