@@ -112,17 +112,9 @@ std::string Read_All(const std::string& path) {
 Outcome Run_Game(const std::string& work) {
     std::string input = work + "/run.input";
     vorn_test::write_text(input, SCRIPT);
-    std::vector<std::string> argv = {VORN_HEADLESS_BIN,
-                                     "--data",
-                                     work + "/data",
-                                     "--input",
-                                     input,
-                                     "--until-ms",
-                                     std::to_string(UNTIL_MS),
-                                     "--log",
-                                     work + "/run.log",
-                                     "--state",
-                                     work + "/run.state"};
+    std::vector<std::string> argv = {VORN_HEADLESS_BIN, "--data", work + "/data", "--input", input};
+    argv.insert(argv.end(), {"--log", work + "/run.log", "--state", work + "/run.state"});
+    argv.insert(argv.end(), {"--until-ms", std::to_string(UNTIL_MS)});
     std::vector<char*> args;
     for (std::string& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
