@@ -229,3 +229,36 @@ void Finish_Book_Frame() {
     Draw_Cursor(g_mouse_x, g_mouse_y, BOOK_CURSOR_IMAGE);
     Present_Canvas();
 }
+
+uint8_t* Open_Book_Page(BookPictures* pictures) {
+    Wait_Left_Release();
+    Prepare_Tab_Icons(pictures);
+    return static_cast<uint8_t*>(std::malloc(BOOK_IMAGE_BYTES));
+}
+
+int Clicked_Book_Button(const BookButton (&buttons)[BOOK_PAGE_BUTTONS]) {
+    int result = -1;
+    for (const BookButton& b : buttons)
+        if (Over_Book_Button(b)) result = b.result;
+    return result;
+}
+
+void Light_Hovered_Buttons(const BookPictures* pictures,
+                           const BookButton (&buttons)[BOOK_PAGE_BUTTONS]) {
+    if (Over_Book_Button(BOOK_USE_BUTTON)) Light_Book_Button(pictures, BOOK_USE_BUTTON);
+    for (const BookButton& b : buttons)
+        if (Over_Book_Button(b)) Light_Book_Button(pictures, b);
+}
+
+void Finish_Page_Frame(const BookPictures* pictures, int hover_tab, int member) {
+    Draw_Hover_Tab(pictures, hover_tab);
+    Draw_Chosen_Tab(pictures, member);
+    Finish_Book_Frame();
+}
+
+int Close_Book_Page(uint8_t* image, int member, int result) {
+    Wait_Escape_And_Left_Release();
+    g_status_member = member;
+    std::free(image);
+    return result < 0 ? PAGE_CLOSE : result;
+}

@@ -103,3 +103,22 @@ void Wait_Left_Release();
 void Wait_Escape_And_Left_Release();
 // The play time, the mouse cursor and a present: the end of every frame.
 void Finish_Book_Frame();
+
+// What every page's loop shares.
+// Before the loop: waits for the left button's release, sets the tab icons
+// and returns a buffer for the composed page image (BOOK_IMAGE_BYTES; null
+// when there is no memory, and the page closes the book).
+uint8_t* Open_Book_Page(BookPictures* pictures);
+// A click: the page the last of the page's buttons under the pointer leads
+// to, -1 when it hit none.
+int Clicked_Book_Button(const BookButton (&buttons)[BOOK_PAGE_BUTTONS]);
+// No button down: the Use block and the page's buttons under the pointer,
+// lit.
+void Light_Hovered_Buttons(const BookPictures* pictures,
+                           const BookButton (&buttons)[BOOK_PAGE_BUTTONS]);
+// The hovered and the chosen tab, then the end of the frame.
+void Finish_Page_Frame(const BookPictures* pictures, int hover_tab, int member);
+// After the loop: waits for Escape and the left button, keeps the member
+// for the next page, frees the page image; the next page (PAGE_CLOSE when
+// no button was clicked).
+int Close_Book_Page(uint8_t* image, int member, int result);

@@ -2,7 +2,6 @@
 #include "menus/status_book_items.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "field/debug_overlay.h"
 #include "menus/equipment.h"
@@ -87,9 +86,7 @@ int Run_Status_Items_Page(const uint8_t* background, BookPictures* pictures) {
     ListBox list{};
     int member = g_status_member;
     Build_Item_List(&list, member);
-    Wait_Left_Release();
-    Prepare_Tab_Icons(pictures);
-    uint8_t* image = static_cast<uint8_t*>(std::malloc(BOOK_IMAGE_BYTES));
+    uint8_t* image = Open_Book_Page(pictures);
     if (!image) return PAGE_CLOSE;
     Compose_Page(image, &list, pictures, member);
     Put_Page(background, image);
@@ -118,20 +115,12 @@ int Run_Status_Items_Page(const uint8_t* background, BookPictures* pictures) {
                 Build_Item_List(&list, member);
                 Compose_Page(image, &list, pictures, member);
             }
-            for (const BookButton& b : ITEMS_PAGE_BUTTONS)
-                if (Over_Book_Button(b)) result = b.result;
+            result = Clicked_Book_Button(ITEMS_PAGE_BUTTONS);
         } else {
             hover_tab = Tab_Under_Pointer();
-            if (Over_Book_Button(BOOK_USE_BUTTON)) Light_Book_Button(pictures, BOOK_USE_BUTTON);
-            for (const BookButton& b : ITEMS_PAGE_BUTTONS)
-                if (Over_Book_Button(b)) Light_Book_Button(pictures, b);
+            Light_Hovered_Buttons(pictures, ITEMS_PAGE_BUTTONS);
         }
-        Draw_Hover_Tab(pictures, hover_tab);
-        Draw_Chosen_Tab(pictures, member);
-        Finish_Book_Frame();
+        Finish_Page_Frame(pictures, hover_tab, member);
     }
-    Wait_Escape_And_Left_Release();
-    g_status_member = member;
-    std::free(image);
-    return result < 0 ? PAGE_CLOSE : result;
+    return Close_Book_Page(image, member, result);
 }

@@ -1,8 +1,6 @@
 // The party page of the status book.
 #include "menus/status_book_party.h"
 
-#include <cstdlib>
-
 #include "battle/cast_table.h"
 #include "field/game_state.h"
 #include "menus/equipment.h"
@@ -95,9 +93,7 @@ int Run_Status_Party_Page(const uint8_t* background, BookPictures* pictures) {
     Build_Toy_List(&toys);
     Build_Pet_List(&pets);
     int member = g_status_member;
-    Wait_Left_Release();
-    Prepare_Tab_Icons(pictures);
-    uint8_t* image = static_cast<uint8_t*>(std::malloc(BOOK_IMAGE_BYTES));
+    uint8_t* image = Open_Book_Page(pictures);
     if (!image) return PAGE_CLOSE;
     Compose_Page(image, pictures, member);
 
@@ -116,26 +112,18 @@ int Run_Status_Party_Page(const uint8_t* background, BookPictures* pictures) {
                 Compose_Page(image, pictures, member);
             }
             if (Over_Book_Button(BOOK_USE_BUTTON)) Light_Book_Button(pictures, BOOK_USE_BUTTON);
-            for (const BookButton& b : PARTY_PAGE_BUTTONS)
-                if (Over_Book_Button(b)) result = b.result;
+            result = Clicked_Book_Button(PARTY_PAGE_BUTTONS);
             // Whatever the click hit.
             Rotate_Companions(member);
             Wait_Left_Release();
         } else {
             hover_tab = Tab_Under_Pointer();
-            if (Over_Book_Button(BOOK_USE_BUTTON)) Light_Book_Button(pictures, BOOK_USE_BUTTON);
-            for (const BookButton& b : PARTY_PAGE_BUTTONS)
-                if (Over_Book_Button(b)) Light_Book_Button(pictures, b);
+            Light_Hovered_Buttons(pictures, PARTY_PAGE_BUTTONS);
         }
         Draw_Book_Text(NAME_X, HERO_ROW_Y, Party_Name(HERO_NAME));
         Draw_Companion(TOP_ROW_Y, g_party[PARTY_TOP]);
         Draw_Companion(BOTTOM_ROW_Y, g_party[PARTY_BOTTOM]);
-        Draw_Hover_Tab(pictures, hover_tab);
-        Draw_Chosen_Tab(pictures, member);
-        Finish_Book_Frame();
+        Finish_Page_Frame(pictures, hover_tab, member);
     }
-    Wait_Escape_And_Left_Release();
-    g_status_member = member;
-    std::free(image);
-    return result < 0 ? PAGE_CLOSE : result;
+    return Close_Book_Page(image, member, result);
 }

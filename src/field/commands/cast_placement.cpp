@@ -86,6 +86,22 @@ int Step_Direction_Letter(char c) {
     }
 }
 
+int Read_Route_Step(const char** p, int plain_speed, uint32_t* count) {
+    const char* q = *p;
+    int speed = Step_Speed_Letter(*q);
+    if (speed >= 0) {
+        ++q;
+        if (!*q) return -1;
+    } else {
+        speed = plain_speed;
+    }
+    *p = q;
+    int direction = Step_Direction_Letter(*q);
+    if (direction == 0) return 0;
+    *count = Text_To_Int(q + 1);
+    return speed + direction;
+}
+
 void Clear_Actor_Cells(int slot, int* column, int* row) {
     int found_c = 0, found_r = 0;
     for (int c = 0; c < MAP_COLUMNS; ++c)
@@ -156,18 +172,12 @@ void Set_Npc_Path(const char* text) {
             ++p;
             continue;
         }
-        int speed = Step_Speed_Letter(*p);
-        if (speed >= 0) {
-            ++p;
-            if (!*p) break;
-        } else {
-            speed = STEP_TURN;
-        }
-        int direction = Step_Direction_Letter(*p);
-        if (direction == 0) continue;
-        uint32_t count = Text_To_Int(p + 1);
+        uint32_t count = 0;
+        int code = Read_Route_Step(&p, STEP_TURN, &count);
+        if (code < 0) break;
+        if (code == 0) continue;
         for (uint32_t i = 0; i < count && n < NPC_PATH_SIZE; ++i)
-            actor.path[n++] = static_cast<uint8_t>(speed + direction);
+            actor.path[n++] = static_cast<uint8_t>(code);
     }
     actor.path_pos = 0;
     actor.path_len = n;

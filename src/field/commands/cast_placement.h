@@ -21,6 +21,11 @@ constexpr int STEP_FRAME = 32;
 // other.
 int Step_Speed_Letter(char c);
 int Step_Direction_Letter(char c);
+// One step of a route at *p: a speed letter (or none, and plain_speed), a
+// direction letter and a count. Returns the step code and sets *count, with
+// *p left on the direction letter's place; 0 where no direction letter
+// follows; -1 when the text ends after the speed letter.
+int Read_Route_Step(const char** p, int plain_speed, uint32_t* count);
 
 // "C<bank> E<slot> X<column> Y<row> D<facing + 1>", any order, any case.
 // D turns slot E. X or Y places: an actor (C not 0) on cells (X, Y) and

@@ -57,18 +57,12 @@ void Queue_Path(const char* text, bool frames) {
                     static_cast<uint8_t>(STEP_FRAME + Text_To_Int(p + 1));
             continue;
         }
-        int speed = Step_Speed_Letter(*p);
-        if (speed >= 0) {
-            ++p;
-            if (!*p) break;
-        } else {
-            speed = STEP_WALK;
-        }
-        int direction = Step_Direction_Letter(*p);
-        if (direction == 0) continue;
-        uint32_t count = Text_To_Int(p + 1);
+        uint32_t count = 0;
+        int code = Read_Route_Step(&p, STEP_WALK, &count);
+        if (code < 0) break;
+        if (code == 0) continue;
         for (uint32_t i = 0; i < count && n < CAST_PATH_STEPS_MAX; ++i)
-            row[CAST_PATH_FIRST_STEP + n++] = static_cast<uint8_t>(speed + direction);
+            row[CAST_PATH_FIRST_STEP + n++] = static_cast<uint8_t>(code);
     }
     ++g_cast_path_count;
     if (n > g_cast_path_max) g_cast_path_max = static_cast<uint8_t>(n);
