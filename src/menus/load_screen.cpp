@@ -15,7 +15,6 @@
 #include "menus/save_screen.h"
 #include "menus/status_menu.h"
 #include "platform/display/canvas.h"
-#include "platform/display/cursor.h"
 #include "platform/display/palette.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
@@ -230,23 +229,16 @@ void Run_Load_Screen(const uint8_t* background) {
             Read_Mouse();
             Read_Keyboard();
             if (g_key_escape) break;
-            if (g_mouse_x != last_x || g_mouse_y != last_y) {
+            if (Slot_Pointer_Moved(&last_x, &last_y)) {
                 std::memcpy(working, clean, SLOT_PANEL_BYTES);
                 draw();
             }
-            last_x = g_mouse_x;
-            last_y = g_mouse_y;
-            if (g_mouse_left) {
-                // Acted on where the button is released.
-                while (g_mouse_left) Read_Mouse();
+            if (Slot_Click_Released()) {
                 int row = Slot_Row_Under_Pointer();
                 if (row >= 0 && Try_Load_Row(row)) break;
                 if (Over_Slot_Cancel()) break;
-            } else {
-                Draw_Slot_Outlines();
             }
-            Draw_Cursor(Cx(g_mouse_x), Cy(g_mouse_y), 1);
-            Present_Canvas();
+            Finish_Slot_Frame();
         }
         while (g_key_escape || g_mouse_left) {
             Read_Mouse();

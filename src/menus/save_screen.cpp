@@ -193,6 +193,27 @@ void Fill_Save_File(SaveFile* save) {
     save->play_minutes = g_play_minutes;
 }
 
+bool Slot_Pointer_Moved(int* last_x, int* last_y) {
+    bool moved = g_mouse_x != *last_x || g_mouse_y != *last_y;
+    *last_x = g_mouse_x;
+    *last_y = g_mouse_y;
+    return moved;
+}
+
+bool Slot_Click_Released() {
+    if (!g_mouse_left) {
+        Draw_Slot_Outlines();
+        return false;
+    }
+    while (g_mouse_left) Read_Mouse();
+    return true;
+}
+
+void Finish_Slot_Frame() {
+    Draw_Cursor(Cx(g_mouse_x), Cy(g_mouse_y), 1);
+    Present_Canvas();
+}
+
 void Save_Game(int slot) {
     static uint8_t bytes[SAVE_FILE_SIZE];
     std::memset(bytes, 0, sizeof bytes);
@@ -275,26 +296,19 @@ void Run_Save_Screen(const uint8_t* background) {
             Read_Mouse();
             Read_Keyboard();
             if (g_key_escape || g_mouse_right) break;
-            if (g_mouse_x != last_x || g_mouse_y != last_y) {
+            if (Slot_Pointer_Moved(&last_x, &last_y)) {
                 std::memcpy(working, clean, SLOT_PANEL_BYTES);
                 draw();
             }
-            last_x = g_mouse_x;
-            last_y = g_mouse_y;
-            if (g_mouse_left) {
-                // Acted on where the button is released.
-                while (g_mouse_left) Read_Mouse();
+            if (Slot_Click_Released()) {
                 int row = Slot_Row_Under_Pointer();
                 if (row >= 0) {
                     Save_Game(row);  // used or not, without a question
                     break;
                 }
                 if (Over_Slot_Cancel()) break;
-            } else {
-                Draw_Slot_Outlines();
             }
-            Draw_Cursor(Cx(g_mouse_x), Cy(g_mouse_y), 1);
-            Present_Canvas();
+            Finish_Slot_Frame();
         }
         while (g_key_escape || g_mouse_left || g_mouse_right) {
             Read_Mouse();

@@ -53,6 +53,15 @@ bool Over_Slot_Cancel();
 // With no button down: the outline of the row or the button under the
 // pointer, on the screen at the view origin.
 void Draw_Slot_Outlines();
+// What a pass of both screens' loops shares. Remembers where the pointer is
+// now in (*last_x, *last_y); true when it moved since the pass before.
+bool Slot_Pointer_Moved(int* last_x, int* last_y);
+// With the left button down: waits for its release, since a click acts
+// where the button is released, and returns true. With it up: the outlines
+// under the pointer, and false.
+bool Slot_Click_Released();
+// The mouse cursor at the pointer and a present: the end of a pass.
+void Finish_Slot_Frame();
 // Modal over a 640 x 480 background: a click on a row saves there without a
 // question; cancel, Escape or the right button leave.
 void Run_Save_Screen(const uint8_t* background);

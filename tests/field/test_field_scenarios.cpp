@@ -6,26 +6,15 @@
 #include <vector>
 
 #include "support/headless.h"
+#include "support/scenario.h"
 
 namespace {
 
 using vorn_test::HeadlessResult;
-using vorn_test::HeadlessRun;
-using vorn_test::TempDir;
 
 constexpr int64_t CLOCK_START = 10000;  // the null machine's clock at the start
 
-class FieldScenario : public ::testing::Test {
-  protected:
-    void SetUp() override { ASSERT_TRUE(vorn_test::make_demo_data(work_ / "data")); }
-    HeadlessResult Run(const std::string& script, int64_t until_ms) {
-        HeadlessRun run;
-        run.script = script;
-        run.until_ms = until_ms;
-        return vorn_test::run_headless(run, work_.path());
-    }
-    TempDir work_;
-};
+class FieldScenario : public vorn_test::DemoScenario {};
 
 // Presses the new-game button once the title is up.
 const char* NEW_GAME =

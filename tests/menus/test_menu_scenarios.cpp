@@ -7,22 +7,14 @@
 
 #include "menus/save_file.h"
 #include "support/headless.h"
+#include "support/scenario.h"
 
 namespace {
 
 using vorn_test::HeadlessResult;
-using vorn_test::HeadlessRun;
-using vorn_test::TempDir;
 
-class MenuScenario : public ::testing::Test {
+class MenuScenario : public vorn_test::DemoScenario {
   protected:
-    void SetUp() override { ASSERT_TRUE(vorn_test::make_demo_data(work_ / "data")); }
-    HeadlessResult Run(const std::string& script, int64_t until_ms) {
-        HeadlessRun run;
-        run.script = script;
-        run.until_ms = until_ms;
-        return vorn_test::run_headless(run, work_.path());
-    }
     // A saved game in Elam, away from the new game's start.
     void Write_Save(int slot, int32_t village) {
         SaveFile s = {};
@@ -45,7 +37,6 @@ class MenuScenario : public ::testing::Test {
         vorn_test::write_text(work_ / ("data/" + std::string(name)),
                               std::string(bytes.begin(), bytes.end()));
     }
-    TempDir work_;
 };
 
 // The title's load button, then a click on a row of the load screen.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "field/commands/command_text.h"
 #include "field/commands/dialogue.h"
 #include "field/field_loop.h"
 #include "field/game_state.h"
@@ -22,8 +23,6 @@ constexpr int CHOICE_LINES = CHOICES_MAX + 1;  // the question and the choices
 constexpr int CHOICE_INDENT = 2;               // room for the marker
 constexpr int ASK_CURSOR_IMAGE = 1;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
 // The number of "/N" codes in the speech text, at most three.
 int Count_Choices(const char* p) {
     int c = 0;
@@ -34,7 +33,7 @@ int Count_Choices(const char* p) {
             continue;
         }
         if (*p == '/' && p[1]) {
-            if (Upper(p[1]) == 'N') ++c;
+            if (Upper_Char(p[1]) == 'N') ++c;
             ++p;
         }
     }
@@ -52,7 +51,7 @@ void Pick_Portrait_Variant(char* portrait, const char* palette_name) {
     size_t n = std::strlen(portrait);
     if (n < 4) return;
     char* ext = portrait + n - 4;
-    if (ext[0] != '.' || Upper(ext[1]) != 'F' || ext[2] != '0') return;
+    if (ext[0] != '.' || Upper_Char(ext[1]) != 'F' || ext[2] != '0') return;
     ext[3] = dot[-1];
 }
 

@@ -3,18 +3,16 @@
 
 #include "platform/util/strings.h"
 
-static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
 bool Find_Key_Field(const char* text, const char* end, char letter, uint32_t* value) {
     bool found = false;
     uint32_t v = 0;
-    char key = Upper(letter);
+    char key = Upper_Char(letter);
     for (const char* p = text; p && *p && (!end || p < end); ++p) {
         if (static_cast<unsigned char>(*p) > 0x80) {
             if (p[1]) ++p;  // the trail byte is no key letter
             continue;
         }
-        if (Upper(*p) == key) {
+        if (Upper_Char(*p) == key) {
             v = Text_To_Int(p + 1);
             found = true;
         }
@@ -42,4 +40,4 @@ const char* Find_Path_Field(const char* text) {
 
 bool Is_Digit_Char(char c) { return c >= '0' && c <= '9'; }
 
-char Upper_Char(char c) { return Upper(c); }
+char Upper_Char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "field/commands/command_text.h"
 #include "field/field_cursor.h"
 #include "field/field_loop.h"
 #include "field/game_state.h"
@@ -27,8 +28,6 @@ constexpr int VIEW_MARGIN = 32;  // the canvas's margin around the view
 constexpr int NAME_SIZE = SPEECH_LINE_SIZE + 8;
 
 bool Is_Lead(char c) { return static_cast<unsigned char>(c) > 0x80; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -95,7 +94,7 @@ const char* Read_Speech_Line(const char* p, char* out, int capacity) {
             put(*p++);
             continue;
         }
-        char code = Upper(p[1]);
+        char code = Upper_Char(p[1]);
         if (code == 'N') {
             p += 2;
             break;
@@ -103,7 +102,7 @@ const char* Read_Speech_Line(const char* p, char* out, int capacity) {
         if (code == 'C' || code == 'B') {
             if (code == 'C') n = 0;
             p += 2;
-            while (Is_Digit(*p)) ++p;
+            while (Is_Digit_Char(*p)) ++p;
             continue;
         }
         // Any other character after the slash is text; the slash is dropped.

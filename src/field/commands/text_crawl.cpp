@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "field/commands/command_text.h"
 #include "field/commands/dialogue.h"
 #include "field/field_loop.h"
 #include "platform/display/present.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int CRAWL_LINES_MAX = SCREEN_HEIGHT / CRAWL_LINE_HEIGHT;
 constexpr int CRAWL_TAIL_ROWS = CRAWL_WINDOW_BOTTOM - CRAWL_WINDOW_TOP;  // 360
 constexpr int CRAWL_CENTRE = SCREEN_WIDTH / 2;
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
 // One crawl line from p up to "/N" or the end; a slash before any other
 // character is dropped. Returns where reading stopped.
@@ -39,7 +38,7 @@ const char* Read_Crawl_Line(const char* p, char* out, int capacity, int* length)
             continue;
         }
         if (*p == '/') {
-            if (Upper(p[1]) == 'N') {
+            if (Upper_Char(p[1]) == 'N') {
                 p += 2;
                 *length = n;
                 out[n] = '\0';
@@ -80,8 +79,8 @@ void Scroll_Text(const char* text) {
         if (lines < CRAWL_LINES_MAX) {
             int x = CRAWL_CENTRE - 4 * b;
             int y = CRAWL_LINE_HEIGHT * lines;
-            Draw_Gdi_Text_Packed(x + 1, y, TEXT_SHADOW_COLOUR, line);
-            Draw_Gdi_Text_Packed(x, y - 1, TEXT_COLOUR, line);
+            // The text one row above its line's top, the shadow on the top.
+            Draw_Shadowed_Packed(x, y - 1, TEXT_COLOUR, line);
         }
         ++lines;
         if (!*p) break;

@@ -89,6 +89,13 @@ Stream g_streams[2] = {Stream(65536), Stream(131072)};
 
 constexpr int MIX_CHUNK = 512;  // frames mixed at a time
 
+// One channel of the effect, frac / 65536 of the way from frame at to next.
+int32_t between_frames(const EffectVoice& v, size_t at, size_t next, uint32_t frac, int channel) {
+    int32_t a = v.frames[at * 2 + size_t(channel)];
+    int32_t b = v.frames[next * 2 + size_t(channel)];
+    return a + ((b - a) * int32_t(frac) >> 16);
+}
+
 void mix_effect(int32_t* mix, int frames) {
     EffectVoice& v = g_effect;
     if (!v.active) return;
@@ -102,11 +109,8 @@ void mix_effect(int32_t* mix, int frames) {
         // Linear between neighbouring frames, for effects of another rate.
         uint32_t frac = uint32_t(v.position & 0xFFFF);
         size_t next = at + 1 < count ? at + 1 : at;
-        int32_t l = v.frames[at * 2] +
-                    ((int32_t(v.frames[next * 2]) - v.frames[at * 2]) * int32_t(frac) >> 16);
-        int32_t r =
-            v.frames[at * 2 + 1] +
-            ((int32_t(v.frames[next * 2 + 1]) - v.frames[at * 2 + 1]) * int32_t(frac) >> 16);
+        int32_t l = between_frames(v, at, next, frac, 0);
+        int32_t r = between_frames(v, at, next, frac, 1);
         mix[i * 2] += l * v.gain_left >> 15;
         mix[i * 2 + 1] += r * v.gain_right >> 15;
         v.position += v.step;
@@ -137,6 +141,14 @@ void audio_callback(void*, Uint8* out, int bytes) {
         samples += n * 2;
         frames -= n;
     }
+}
+
+// Silences a stream and empties its ring; under the device's lock, or with
+// the device closed.
+void stream_stop(Stream& s) {
+    s.active = false;
+    s.ring.clear();
+    s.finished = false;
 }
 
 // Hundredths of a decibel (0 down to -10000) as a gain of 1/32768.
@@ -187,9 +199,7 @@ void audio_stream_begin(StreamId id, void (*on_end)()) {
     if (g_device == 0) return;
     Stream& s = g_streams[id];
     SDL_LockAudioDevice(g_device);
-    s.active = false;
-    s.ring.clear();
-    s.finished = false;
+    stream_stop(s);
     s.played = 0;
     s.on_end = on_end;
     s.active = true;
@@ -202,9 +212,7 @@ void audio_stream_halt(StreamId id) {
     if (g_device == 0) return;
     Stream& s = g_streams[id];
     SDL_LockAudioDevice(g_device);
-    s.active = false;
-    s.ring.clear();
-    s.finished = false;
+    stream_stop(s);
     SDL_UnlockAudioDevice(g_device);
 }
 
