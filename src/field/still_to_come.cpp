@@ -3,3 +3,4 @@
 
 void Start_Random_Battle_Still_To_Come(int war) {}
 void Run_Battle_Still_To_Come() {}
+void Start_Battle_Still_To_Come(const char* ids) {}
