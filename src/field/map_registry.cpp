@@ -3,8 +3,19 @@
 
 #include "field/game_state.h"
 #include "platform/util/strings.h"
+#include "scripts/copper.h"
+#include "scripts/dong.h"
+#include "scripts/echion.h"
 #include "scripts/elam.h"
+#include "scripts/ensier.h"
+#include "scripts/geris.h"
+#include "scripts/hosest.h"
+#include "scripts/laconia.h"
+#include "scripts/lei.h"
+#include "scripts/san.h"
+#include "scripts/seasite.h"
 #include "scripts/still_to_come.h"
+#include "scripts/zaltis.h"
 
 namespace {
 
@@ -79,18 +90,18 @@ constexpr VillageRegistry Rows(const MapPrefixRow (&rows)[N], bool every_row, vo
 
 const VillageRegistry g_map_registry[REGISTRY_VILLAGES] = {
     Rows(ELAM_ROWS, true, Setup_Elam_Map),
-    Rows(COPPER_ROWS, true, Setup_Copper_Map_Still_To_Come),
-    Rows(SEASITE_ROWS, false, Setup_Seasite_Map_Still_To_Come),
-    Rows(LACONIA_ROWS, false, Setup_Laconia_Map_Still_To_Come),
-    Rows(GERIS_ROWS, false, Setup_Geris_Map_Still_To_Come),
+    Rows(COPPER_ROWS, true, Setup_Copper_Map),
+    Rows(SEASITE_ROWS, false, Setup_Seasite_Map),
+    Rows(LACONIA_ROWS, false, Setup_Laconia_Map),
+    Rows(GERIS_ROWS, false, Setup_Geris_Map),
     {nullptr, 0, false, WAR_UNCHANGED, nullptr},  // the camp map
-    Rows(SAN_ROWS, true, Setup_San_Map_Still_To_Come),
-    Rows(ECHION_ROWS, false, Setup_Echion_Map_Still_To_Come),
-    Rows(ZALTIS_ROWS, false, Setup_Zaltis_Map_Still_To_Come),
-    {nullptr, 0, false, 21, Setup_Dong_Map_Still_To_Come},  // the cave: one ground for all
-    Rows(HOSEST_ROWS, false, Setup_Hosest_Map_Still_To_Come),
-    Rows(ENSIER_ROWS, false, Setup_Ensier_Map_Still_To_Come),
-    Rows(LEI_ROWS, false, Setup_Lei_Map_Still_To_Come),
+    Rows(SAN_ROWS, true, Setup_San_Map),
+    Rows(ECHION_ROWS, false, Setup_Echion_Map),
+    Rows(ZALTIS_ROWS, false, Setup_Zaltis_Map),
+    {nullptr, 0, false, 21, Setup_Dong_Map},  // the cave: one ground for all
+    Rows(HOSEST_ROWS, false, Setup_Hosest_Map),
+    Rows(ENSIER_ROWS, false, Setup_Ensier_Map),
+    Rows(LEI_ROWS, false, Setup_Lei_Map),
 };
 
 void Match_Map_Registry(int village, const char* name, int32_t* no, int32_t* war) {

@@ -17,6 +17,7 @@
 #include "platform/display/screen.h"
 #include "platform/images/raw.h"
 #include "platform/input/input.h"
+#include "scripts/camp.h"
 
 int32_t g_menu_running;
 
@@ -31,10 +32,6 @@ const MenuButton g_menu_buttons[MENU_BUTTONS] = {
 namespace {
 
 static_assert(MENU_LIT_AT + RAW_SCREEN_BYTES <= TILE_BANK_SIZE);
-
-// The camp scene's two halves, still to come: each returns at once.
-void Enter_Camp_Map_Still_To_Come() {}
-void Run_Camp_Script_Still_To_Come() {}
 
 uint8_t* Working() { return g_tile_bank + MENU_WORKING_AT; }
 uint8_t* Clean() { return g_tile_bank + MENU_CLEAN_AT; }
@@ -93,8 +90,8 @@ void Load_Menu_Pictures() {
 }  // namespace
 
 void Enter_Camp() {
-    Enter_Camp_Map_Still_To_Come();
-    Run_Camp_Script_Still_To_Come();
+    Enter_Camp_Map();
+    Run_Camp_Script();
     Restore_All_Hp("");
     Restore_All_Fp("");
     g_menu_running = 0;

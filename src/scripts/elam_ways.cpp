@@ -3,6 +3,7 @@
 // areas, the road east to Copper and the save points.
 #include "field/commands/commands.h"
 #include "field/game_state.h"
+#include "scripts/copper.h"
 #include "scripts/elam.h"
 #include "scripts/elam_shared.h"
 #include "scripts/still_to_come.h"
@@ -158,7 +159,7 @@ void Event_Elam_229() {
 
 // Into Copper, whose module takes the party from here.
 void Event_Elam_250() {
-    Enter_Copper_Still_To_Come();
+    Enter_Copper();
     Place_Cast_Faded("C0 e0 X15 Y102 D3");
 }
 

@@ -3,8 +3,19 @@
 
 #include <array>
 
+#include "scripts/copper.h"
+#include "scripts/dong.h"
+#include "scripts/echion.h"
 #include "scripts/elam.h"
+#include "scripts/ensier.h"
+#include "scripts/geris.h"
+#include "scripts/hosest.h"
+#include "scripts/laconia.h"
+#include "scripts/lei.h"
+#include "scripts/san.h"
+#include "scripts/seasite.h"
 #include "scripts/still_to_come.h"
+#include "scripts/zaltis.h"
 
 namespace {
 
@@ -68,18 +79,18 @@ constexpr std::array<EventHandler, EVENTS_PER_ROW> Empty_Row() {
 }
 
 constexpr std::array<EventHandler, EVENTS_PER_ROW> EMPTY_EVENTS = Empty_Row();
-const EventHandler* const COPPER_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const SEASITE_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const LACONIA_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const GERIS_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const COPPER_EVENTS = g_copper_events;
+const EventHandler* const SEASITE_EVENTS = g_seasite_events;
+const EventHandler* const LACONIA_EVENTS = g_laconia_events;
+const EventHandler* const GERIS_EVENTS = g_geris_events;
 const EventHandler* const CAMP_MAP_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const SAN_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const ECHION_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const ZALTIS_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const DONG_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const HOSEST_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const ENSIER_EVENTS = EMPTY_EVENTS.data();
-const EventHandler* const LEI_EVENTS = EMPTY_EVENTS.data();
+const EventHandler* const SAN_EVENTS = g_san_events;
+const EventHandler* const ECHION_EVENTS = g_echion_events;
+const EventHandler* const ZALTIS_EVENTS = g_zaltis_events;
+const EventHandler* const DONG_EVENTS = g_dong_events;
+const EventHandler* const HOSEST_EVENTS = g_hosest_events;
+const EventHandler* const ENSIER_EVENTS = g_ensier_events;
+const EventHandler* const LEI_EVENTS = g_lei_events;
 
 }  // namespace
 
@@ -90,19 +101,9 @@ const EventHandler* const g_event_handlers[EVENT_TABLE_ROWS] = {
 };
 
 const EnterFunction g_enter_functions[REGION_ROWS] = {
-    Enter_Elam,
-    Enter_Copper_Still_To_Come,
-    Enter_Seasite_Still_To_Come,
-    Enter_Laconia_Still_To_Come,
-    Enter_Geris_Still_To_Come,
+    Enter_Elam, Enter_Copper, Enter_Seasite, Enter_Laconia, Enter_Geris,
     nullptr,  // the camp map
-    Enter_San_Still_To_Come,
-    Enter_Echion_Still_To_Come,
-    Enter_Zaltis_Still_To_Come,
-    Enter_Dong_Still_To_Come,
-    Enter_Hosest_Still_To_Come,
-    Enter_Ensier_Still_To_Come,
-    Enter_Lei_Still_To_Come,
+    Enter_San,  Enter_Echion, Enter_Zaltis,  Enter_Dong,    Enter_Hosest, Enter_Ensier, Enter_Lei,
 };
 
 void Dispatch_Event(int village, int event) {

@@ -182,12 +182,25 @@ std::string Fault_Of(const Outcome& o) {
 
 class DamagedData : public ::testing::Test {
   protected:
+    // The files the short run reads, found by one run on the whole tree:
+    // damage to a file the run never opens could not show.
     void SetUp() override {
         ASSERT_TRUE(vorn_test::make_demo_data(master_ / "data"));
-        fs::path root = master_ / "data";
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file())
-                files_.push_back(fs::relative(entry.path(), root).generic_string());
+        TempDir work;
+        ASSERT_TRUE(vorn_test::copy_folder(master_ / "data", work / "data"));
+        control_ = Run_Game(work.path());
+        control_state_ = vorn_test::read_text(work / "run.state");
+        std::ifstream log(work.path() + "/run.log");
+        const std::string mark = "\"found\":\"";
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("\"ev\":\"file_open\"") == std::string::npos) continue;
+            size_t at = line.find(mark);
+            if (at == std::string::npos) continue;
+            at += mark.size();
+            std::string name = line.substr(at, line.find('"', at) - at);
+            if (std::find(files_.begin(), files_.end(), name) == files_.end())
+                files_.push_back(name);
+        }
         std::sort(files_.begin(), files_.end());
         ASSERT_FALSE(files_.empty());
     }
@@ -226,21 +239,22 @@ class DamagedData : public ::testing::Test {
     }
 
     TempDir master_;
+    Outcome control_;
+    std::string control_state_;
     std::vector<std::string> files_;
 };
 
 // The sweep means something only if the same run on the whole tree gets to
 // the field and walks there.
 TEST_F(DamagedData, TheUndamagedRunReachesTheFieldAndWalks) {
-    TempDir work;
-    ASSERT_TRUE(vorn_test::copy_folder(master_ / "data", work / "data"));
-    Outcome o = Run_Game(work.path());
-    EXPECT_EQ(Fault_Of(o), "");
-    EXPECT_EQ(o.exit_code, EXIT_TIMEOUT);
-    std::string state = vorn_test::read_text(work / "run.state");
-    EXPECT_EQ(vorn_test::json_int(state, "field_run"), 1);
-    EXPECT_GT(vorn_test::json_int(state, "hero_x"), 2112);
-    EXPECT_GT(vorn_test::json_int(state, "hero_y"), 2128);
+    EXPECT_EQ(Fault_Of(control_), "");
+    EXPECT_EQ(control_.exit_code, EXIT_TIMEOUT);
+    EXPECT_EQ(vorn_test::json_int(control_state_, "field_run"), 1);
+    EXPECT_GT(vorn_test::json_int(control_state_, "hero_x"), 2112);
+    EXPECT_GT(vorn_test::json_int(control_state_, "hero_y"), 2128);
+    // The run reads the fonts, the palettes, the title, the map triple and
+    // the sprites: the sweep has something to damage.
+    EXPECT_GE(files_.size(), 10u);
 }
 
 TEST_F(DamagedData, EachFileRemoved) { Sweep(Damage::Removed); }

@@ -240,22 +240,29 @@ TEST_F(StatusMenu, TheCampButtonWorksOnlyWhereCampIsAllowed) {
     for (int allowed : {0, 1}) {
         g_camp_allowed = allowed;
         g_cast[0].hp = 1;
-        Script_Lines({{OPEN + 10, Press(MENU_CAMP)},
-                      {OPEN + 20, "mouse down left"},
-                      {OPEN + 60, "mouse up left"},
-                      {OPEN + 300, Press(MENU_RETURN)},
-                      {OPEN + 310, "mouse down left"},
-                      {OPEN + 350, "mouse up left"}});
+        // The camp scene's boxes and its save point take Escape; Return is
+        // pressed only after them. Without the camp the menu sees no Escape.
+        const uint32_t CAMP_KEYS = allowed ? 40 : 0, KEY_EVERY = 150;
+        const uint32_t RETURN_AT = OPEN + 200 + CAMP_KEYS * KEY_EVERY + 300;
+        std::vector<std::pair<int, std::string>> lines = {{OPEN + 10, Press(MENU_CAMP)},
+                                                          {OPEN + 20, "mouse down left"},
+                                                          {OPEN + 60, "mouse up left"}};
+        for (uint32_t i = 0; i < CAMP_KEYS; ++i)
+            lines.push_back({int(OPEN + 200 + i * KEY_EVERY), "tap Escape"});
+        lines.push_back({int(RETURN_AT), Press(MENU_RETURN)});
+        lines.push_back({int(RETURN_AT + 10), "mouse down left"});
+        lines.push_back({int(RETURN_AT + 50), "mouse up left"});
+        Script_Lines(lines);
         const uint32_t start = host::null::run_ms();
         Run_Status_Menu();
-        EXPECT_EQ(g_menu_running, 0);
-        // The camp restores HP and closes the menu at once; without it the
-        // menu waits for Return.
+        EXPECT_EQ(g_menu_running, 0) << allowed;
+        // The camp restores HP and closes the menu itself; without it the
+        // menu waits.
         EXPECT_EQ(g_cast[0].hp, allowed ? g_cast[0].hp_max : 1) << allowed;
         if (allowed) {
-            EXPECT_LT(host::null::run_ms() - start, OPEN + 300u);
+            EXPECT_LT(host::null::run_ms() - start, RETURN_AT);
         }
-        host::sleep_ms(OPEN + 1000);  // past the rest of the script
+        host::sleep_ms(RETURN_AT + 1000);  // past the rest of the script
     }
 }
 

@@ -12,4 +12,5 @@
 #include "field/commands/shop.h"
 #include "field/commands/story_commands.h"
 #include "field/commands/text_crawl.h"
+#include "field/commands/travel_menu.h"
 #include "field/commands/world_commands.h"

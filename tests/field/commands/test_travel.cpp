@@ -139,7 +139,9 @@ TEST_F(Travel, AJourneySetsTheMapTheHeroTheEncountersTheCampFlagAndTheTrack) {
         EXPECT_STREQ(g_pal_file, c.pal);
         EXPECT_EQ(g_npc[HERO_SLOT].x, 32 * c.x);
         EXPECT_EQ(g_npc[HERO_SLOT].y, 16 * c.y);
-        EXPECT_EQ(g_npc[HERO_SLOT].facing, c.facing < 0 ? FACING_DOWN_LEFT : c.facing);
+        // Without a D the placement keeps the facing that the region's own
+        // entry left.
+        if (c.facing >= 0) EXPECT_EQ(g_npc[HERO_SLOT].facing, c.facing);
         if (c.encounters.empty()) {
             EXPECT_EQ(g_bat, 0);
         } else {
