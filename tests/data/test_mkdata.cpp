@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ std::vector<Name> Read_Names() {
             text = text.substr(0, text.find('#'));
             std::istringstream words(text);
             Name n{list.filename().string(), "", {}};
-            if (!(words >> n.path)) continue;
+            if (!(words >> std::quoted(n.path, '"', '\x01'))) continue;
             std::string w;
             while (words >> w) n.words.push_back(w);
             names.push_back(n);
@@ -335,7 +336,7 @@ MapLines Read_Map_Lines(const fs::path& description) {
         std::string op;
         w >> op;
         int a = 0, b = 0, c = 0, d = 0;
-        if (op == "layers") w >> m.layers;
+        if (op == "layers") w >> std::quoted(m.layers, '"', '\x01');
         if ((op == "start" || op == "hero") && (w >> a >> b)) m.heroes.push_back({a, b});
         if (op == "actor" && (w >> a >> b >> c >> d)) m.actors.push_back({a, c, d});
     }

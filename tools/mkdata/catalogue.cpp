@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "map_build.h"
@@ -34,7 +35,8 @@ std::vector<NameEntry> Read_Name_Lists(const std::string& folder,
             if (hash != std::string::npos) text.erase(hash);
             std::istringstream words(text);
             NameEntry entry{fs::path(f).filename().string(), line, "", {}};
-            if (!(words >> entry.path)) continue;
+            // A path with a blank is written in double quotes; backslashes stay.
+            if (!(words >> std::quoted(entry.path, '"', '\x01'))) continue;
             std::string w;
             while (words >> w) entry.words.push_back(w);
             if (entry.words.empty())

@@ -1,5 +1,6 @@
 #include "map_build.h"
 
+#include <iomanip>
 #include <sstream>
 
 #include "field/map_layers.h"
@@ -118,7 +119,7 @@ MapBuild Build_Map(const std::string& description) {
         std::vector<int> v;
         std::string name;
         if (op == "layers") {
-            words >> result.layers_path;
+            words >> std::quoted(result.layers_path, '"', '\x01');
         } else if (op == "floor" || op == "room") {
             words >> name;
             const int tile = Tile_Number(name);
