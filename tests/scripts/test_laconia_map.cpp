@@ -15,6 +15,7 @@
 #include "field/game_state.h"
 #include "field/map_layers.h"
 #include "platform/images/pcx.h"
+#include "support/demo_layers.h"
 #include "support/headless.h"
 
 namespace {
@@ -97,26 +98,10 @@ const int STEP[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 class LaconiaMaps : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string data = work_ / "data";
-        if (!vorn_test::make_demo_data(data)) GTEST_SKIP() << "no vorn-mkdata";
-        const auto back = std::filesystem::current_path();
-        std::filesystem::current_path(data);
-        uint8_t palette[PCX_PALETTE_SIZE];
-        for (int m = 0; m < MAPS; ++m) {
-            buffers_[m].assign(LAYER_BUF_SIZE, 0);
-            ASSERT_EQ(Load_Pcx(FILES[m], buffers_[m].data(), buffers_[m].size(), palette), 1)
-                << FILES[m];
-        }
-        std::filesystem::current_path(back);
+        if (!layers_.Load(work_ / "data", FILES, MAPS)) GTEST_SKIP() << "no vorn-mkdata";
     }
-    void TearDown() override { g_layer_buf = nullptr; }
 
-    int Cell(int layer, int m, int c, int r) {
-        if (c < 0 || r < 0 || c >= MAP_COLUMNS || r >= MAP_ROWS) return layer == WALL ? 1 : 0;
-        g_layer_buf = buffers_[m].data();
-        Set_Layer_Pointers();
-        return Get_Layer_At(layer, c, r);
-    }
+    int Cell(int layer, int m, int c, int r) { return layers_.Cell(layer, m, c, r); }
     static const Way* Way_Of(int event) {
         for (const Way& w : WAYS)
             if (w.event == event) return &w;
@@ -180,7 +165,7 @@ class LaconiaMaps : public ::testing::Test {
     }
 
     vorn_test::TempDir work_;
-    std::vector<uint8_t> buffers_[MAPS];
+    vorn_test::DemoLayers layers_;
 };
 
 TEST_F(LaconiaMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {

@@ -14,6 +14,7 @@
 #include "field/game_state.h"
 #include "field/map_layers.h"
 #include "platform/images/pcx.h"
+#include "support/demo_layers.h"
 #include "support/headless.h"
 
 namespace {
@@ -49,22 +50,10 @@ class SanMaps : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string data = std::filesystem::current_path().string();
-        if (!vorn_test::make_demo_data(data)) GTEST_SKIP() << "no vorn-mkdata";
-        uint8_t palette[PCX_PALETTE_SIZE];
-        for (int m = 0; m < MAP_COUNT; ++m) {
-            buffers_[m].assign(LAYER_BUF_SIZE, 0);
-            ASSERT_EQ(Load_Pcx(FILES[m], buffers_[m].data(), buffers_[m].size(), palette), 1)
-                << FILES[m];
-        }
+        if (!layers_.Load(data, FILES, MAP_COUNT)) GTEST_SKIP() << "no vorn-mkdata";
     }
-    void TearDown() override { g_layer_buf = nullptr; }
 
-    int Cell(int layer, int m, int c, int r) {
-        if (c < 0 || r < 0 || c >= MAP_COLUMNS || r >= MAP_ROWS) return layer == WALL ? 1 : 0;
-        g_layer_buf = buffers_[m].data();
-        Set_Layer_Pointers();
-        return Get_Layer_At(layer, c, r);
-    }
+    int Cell(int layer, int m, int c, int r) { return layers_.Cell(layer, m, c, r); }
 
     // Steps from a start to every cell the hero can stand on, through the
     // stepped-on exits (the tents' doors are left out), never onto a cell
@@ -105,7 +94,7 @@ class SanMaps : public ::testing::Test {
         return best;
     }
 
-    std::vector<uint8_t> buffers_[MAP_COUNT];
+    vorn_test::DemoLayers layers_;
 };
 
 // Both transfers into San set an encounter list; the camp's quiet comes
