@@ -1,0 +1,69 @@
+// A party member's turn: the command table, the command menu built for the
+// member, the icon pick, the target pick, the fall check, and every command
+// but Skill and Item.
+#pragma once
+
+#include <cstdint>
+
+constexpr int BATTLE_COMMAND_COUNT = 11;
+constexpr int COMMAND_MENU_ROWS = 7;
+constexpr int CMD_CANCELLED = 0xFFFF;
+
+// Command codes.
+constexpr uint8_t CMD_ATTACK = 0;
+constexpr uint8_t CMD_SKILL = 1;
+constexpr uint8_t CMD_ITEM = 2;
+constexpr uint8_t CMD_ESCAPE = 3;
+constexpr uint8_t CMD_BELL = 4;
+constexpr uint8_t CMD_FEED = 5;
+constexpr uint8_t CMD_BLOW = 6;
+constexpr uint8_t CMD_PHOTO = 7;
+constexpr uint8_t CMD_EAT = 8;
+constexpr uint8_t CMD_DEFENSE = 9;
+constexpr uint8_t CMD_METAMOLE = 10;
+
+struct BattleCommand {
+    int32_t enabled;
+    const char* name;  // an English word, never shown
+    uint8_t code;
+};
+
+struct CommandMenu {
+    int32_t who;
+    BattleCommand rows[COMMAND_MENU_ROWS];
+};
+
+// Icon places (32 x 32, top-left) of the seven rows.
+struct IconPlace {
+    int x, y;
+};
+extern const IconPlace COMMAND_ICON_PLACES[COMMAND_MENU_ROWS];
+
+extern BattleCommand g_battle_commands[BATTLE_COMMAND_COUNT];
+extern CommandMenu g_command_menu;
+
+void Init_Battle_Commands();
+void Build_Command_Menu(int slot);
+void Draw_Command_Icons(const CommandMenu* menu);
+int Choose_Battle_Command(int slot);
+int Run_Party_Command(int slot);
+int Pick_Enemy_Target(int slot);
+// The fall check of every damaging action: 1 when the fighter fell now.
+int Check_Fighter_Down(int hp, int slot);
+
+int Do_Attack(int slot);
+int Do_Defense(int slot);
+int Do_Escape(int slot);
+int Do_Bell(int slot);
+int Do_Blow(int slot);
+int Do_Eat(int slot);
+int Do_MetaMole(int slot);
+
+// The rules of the commands, as plain functions of the fighters' fields.
+// jitter: the clock roll modulo 3.
+int Attack_Damage(int attack, int attacker_earth, int target_wind, int target_gauge, int jitter);
+// A guard's share of a physical hit: a tenth above defence kind 1.
+int Guarded_Damage(int damage, int defence_kind);
+int Attack_Fp_Cost(int anger, int strain);
+// roll: the clock roll modulo 100.
+bool Escape_Succeeds(int roll);
