@@ -1,21 +1,19 @@
 // The Item command of a party member's turn.
 #include "battle/battle_items.h"
 
-#include <cstdio>
-
 #include "battle/battle_anim.h"
 #include "battle/battle_commands.h"
 #include "battle/battle_draw.h"
 #include "battle/battle_hud.h"
 #include "battle/battle_setup.h"
 #include "battle/skill_presentation.h"
+#include "battle/skill_use.h"
 #include "host/host.h"
 #include "menus/items.h"
 #include "platform/display/frame_rate.h"
 #include "platform/images/image16.h"
 #include "platform/input/input.h"
 #include "platform/sound/sound.h"
-#include "platform/text/glyph_text.h"
 #include "shell/shell.h"
 
 const int ITEM_TARGET_SLOTS[ITEM_TARGET_COUNT] = {0, 1, 2, SLOT_SECOND_PET, SLOT_TOY, SLOT_PET};
@@ -24,14 +22,6 @@ ListBox g_battle_item_list;
 
 namespace {
 
-constexpr int MENU_PANEL_X = 10;
-constexpr int MENU_PANEL_Y = 330;
-constexpr int MENU_HEADER_X = 45;
-constexpr int MENU_HEADER_Y = 345;
-constexpr int MENU_LIST_X = 45;
-constexpr int MENU_LIST_Y = 361;
-constexpr int MENU_LIST_WIDTH = 30;
-constexpr int MENU_LIST_ROWS = 5;
 constexpr const char* MENU_PANEL_FILE = "bmp\\menu\\menu.spr";
 constexpr const char* HEAL_SOUND = "wav\\Hp.wav";
 constexpr int TARGET_MOUSE_X = 200;  // where the target pick puts the mouse
@@ -78,12 +68,6 @@ int Hovered_Item_Target() {
     return Hovered_Slot(slots, n, false);
 }
 
-void Show_Named(int x, int y, const char* format, const char* name) {
-    char line[96];
-    std::snprintf(line, sizeof line, format, name);
-    Show_Battle_Message(x, y, line);
-}
-
 }  // namespace
 
 void Fill_Item_List(ListBox* list) {
@@ -94,10 +78,7 @@ void Fill_Item_List(ListBox* list) {
     }
 }
 
-void Draw_Item_Menu_Header() {
-    Draw_Image16(MENU_PANEL_X, MENU_PANEL_Y, MENU_PANEL_W, MENU_PANEL_H, g_menu_bar_image);
-    Draw_Gdi_Text16(MENU_HEADER_X, MENU_HEADER_Y, HEADER_TEXT_COLOUR, "道具                  數量");
-}
+void Draw_Item_Menu_Header() { Draw_Battle_Menu_Header("道具                  數量"); }
 
 int Choose_Battle_Item(int) {
     Fill_Item_List(&g_battle_item_list);
@@ -195,11 +176,11 @@ void Use_Item_On(int user, int item, int t) {
             break;
         case ITEM_KIND_ANTIDOTE:
             Play_Item_Effect(t);
-            Show_Named(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 的毒解了", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 的毒解了", f.name);
             break;
         case ITEM_KIND_FP_FOOD:
             Play_Item_Effect(t);
-            Show_Named(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 的FP回復", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 的FP回復", f.name);
             break;
         default:
             Play_Item_Effect(t);

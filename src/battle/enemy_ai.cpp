@@ -2,7 +2,6 @@
 #include "battle/enemy_ai.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "battle/attack_approach.h"
 #include "battle/battle_anim.h"
@@ -66,12 +65,6 @@ int Draw(bool clock, int range, bool again) {
     return Roll_Clock(range);
 }
 
-void Show_Named(int x, int y, const char* format, const char* name) {
-    char line[96];
-    std::snprintf(line, sizeof line, format, name);
-    Show_Battle_Message(x, y, line);
-}
-
 // The enemy's turn opens: it stands idle, and out of FP it collapses.
 // True when the turn goes on.
 bool Open_Enemy_Turn(int slot) {
@@ -89,7 +82,7 @@ bool Try_Flight(int slot, int ai_type) {
     Fighter& f = g_fighters[slot];
     if (!Enemy_Tries_Flight(ai_type, f)) return false;
     if (!Flight_Succeeds(Roll_Clock(FLIGHT_ODDS))) {
-        Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 逃跑失敗", f.name);
+        Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 逃跑失敗", f.name);
         return false;
     }
     Play_Fighter_Anim(slot, SET_RUN_OFF, 0);
@@ -98,7 +91,7 @@ bool Try_Flight(int slot, int ai_type) {
     f.pose = POSE_HIDDEN;
     Redraw_Battle_Scene();
     Present_Frame16();
-    Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 成功脫逃", f.name);
+    Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 成功脫逃", f.name);
     return true;
 }
 

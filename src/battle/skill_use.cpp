@@ -2,7 +2,6 @@
 #include "battle/skill_use.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "battle/battle_anim.h"
 #include "battle/battle_commands.h"
@@ -28,14 +27,6 @@ ListBox g_special_list;
 
 namespace {
 
-constexpr int MENU_PANEL_X = 10;
-constexpr int MENU_PANEL_Y = 330;
-constexpr int MENU_HEADER_X = 45;
-constexpr int MENU_HEADER_Y = 345;
-constexpr int MENU_LIST_X = 45;
-constexpr int MENU_LIST_Y = 361;
-constexpr int MENU_LIST_WIDTH = 30;
-constexpr int MENU_LIST_ROWS = 5;
 constexpr int PARTY_JITTER = 6;  // rand modulo 6, less 5
 constexpr int BOSS_MOVES_A_FORM = 3;
 constexpr int UNEASE = 5;  // the reviver's move with no one to raise
@@ -48,12 +39,6 @@ struct ParalysisOdds {
     int odds;
 };
 constexpr ParalysisOdds PARALYSIS_ODDS[] = {{0, 3}, {1, 5}, {2, 6}, {5, 20}};
-
-void Show_Named(int x, int y, const char* format, const char* name) {
-    char line[96];
-    std::snprintf(line, sizeof line, format, name);
-    Show_Battle_Message(x, y, line);
-}
 
 void Pay_Fp(Fighter& f, int cost) { f.fp = static_cast<int16_t>(f.fp - cost); }
 
@@ -286,15 +271,15 @@ bool Party_Skill_On_One(int user, int t, const SpecialMove& move) {
             return true;
         case FUNC_SCAN:
             f.status = STATUS_SCANNED;
-            Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 掃描中", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 掃描中", f.name);
             return true;
         case FUNC_EARTH_WIND:
             Lower_Elements(&f.earth, &f.wind, EARTH_WIND_FALL);
-            Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 的地、風的元素值降低", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 的地、風的元素值降低", f.name);
             return true;
         case FUNC_FIRE_WATER:
             Lower_Elements(&f.fire, &f.water, FIRE_WATER_FALL);
-            Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 的水、火的元素值降低", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 的水、火的元素值降低", f.name);
             return true;
         default:
             return false;
@@ -330,7 +315,7 @@ void Enemy_Skill_Effect(int enemy, int t, const SpecialMove& move) {
             break;
         case FUNC_AGILITY:
             f.agility = static_cast<uint8_t>(f.agility - move.Hp);
-            Show_Named(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 的敏捷值下降", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 的敏捷值下降", f.name);
             break;
         case FUNC_REVIVE:
             Revive_Companions(enemy);
@@ -338,31 +323,31 @@ void Enemy_Skill_Effect(int enemy, int t, const SpecialMove& move) {
         case FUNC_POISON:
             f.status = STATUS_POISONED;
             f.status_turns = static_cast<uint8_t>(move.Hp);
-            Show_Named(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 中毒了", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 中毒了", f.name);
             break;
         case FUNC_PARALYSE:
             if (Roll_Clock(ENEMY_PARALYSIS_ODDS) == 0) {
                 f.status = STATUS_PARALYSED;
                 f.status_turns = PARALYSIS_TURNS;
                 f.pose = POSE_HOLD;
-                Show_Named(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 痲痺", f.name);
+                Show_Fighter_Line(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 痲痺", f.name);
             } else {
                 Show_Battle_Message(MESSAGE_X, MESSAGE_BOTTOM_Y, "痲痺失敗");
             }
             break;
         case FUNC_FILL_FP:
             e.fp = static_cast<int16_t>(e.fp + move.Hp);
-            Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 的fp補滿", e.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 的fp補滿", e.name);
             break;
         case FUNC_POWER:
             e.attack = static_cast<int16_t>(e.attack + move.Hp);
-            Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 的力量提昇", e.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 的力量提昇", e.name);
             break;
         case FUNC_DRAIN:
             f.hp = static_cast<int16_t>(f.hp - move.Hp);
             e.hp = static_cast<int16_t>(e.hp + move.Hp);
             Check_Fighter_Down(f.hp, t);
-            Show_Named(MESSAGE_X, MESSAGE_TOP_Y, "%s 的Hp完成回復", e.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 的Hp完成回復", e.name);
             break;
         case FUNC_STONE:
             f.status = STATUS_PARALYSED;
@@ -371,7 +356,7 @@ void Enemy_Skill_Effect(int enemy, int t, const SpecialMove& move) {
             Petrify_Sprite(t);
             Redraw_Battle_Scene();
             Present_Frame16();
-            Show_Named(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 被石化了", f.name);
+            Show_Fighter_Line(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 被石化了", f.name);
             break;
         default:
             break;
@@ -418,11 +403,18 @@ void Fill_Special_List(int slot) {
         Add_List_Item_Hc(&g_special_list, f.specials[i].Name, f.specials[i].Fp, i);
 }
 
-void Draw_Special_Header() {
+void Draw_Battle_Menu_Header(const char* text) {
     Draw_Image16(MENU_PANEL_X, MENU_PANEL_Y, MENU_PANEL_W, MENU_PANEL_H, g_menu_bar_image);
-    Draw_Gdi_Text16(MENU_HEADER_X, MENU_HEADER_Y, HEADER_TEXT_COLOUR,
-                    "絕技名                       FP");
+    Draw_Gdi_Text16(MENU_HEADER_X, MENU_HEADER_Y, HEADER_TEXT_COLOUR, text);
 }
+
+void Show_Fighter_Line(int x, int y, const char* format, const char* name) {
+    char line[96];
+    std::snprintf(line, sizeof line, format, name);
+    Show_Battle_Message(x, y, line);
+}
+
+void Draw_Special_Header() { Draw_Battle_Menu_Header("絕技名                       FP"); }
 
 int Choose_Special_Move(int slot) {
     const Fighter& f = g_fighters[slot];

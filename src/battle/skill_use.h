@@ -37,6 +37,21 @@ constexpr int ELEMENT_FLOOR = 10;  // the party's weakening moves stop there
 // The move menu of the Skill command: one row per move, key the move index.
 extern ListBox g_special_list;
 
+// The menu panel that the Skill and Item commands share: the panel picture,
+// its header line and a list of five rows 30 characters wide.
+constexpr int MENU_PANEL_X = 10;
+constexpr int MENU_PANEL_Y = 330;
+constexpr int MENU_HEADER_X = 45;
+constexpr int MENU_HEADER_Y = 345;
+constexpr int MENU_LIST_X = 45;
+constexpr int MENU_LIST_Y = 361;
+constexpr int MENU_LIST_WIDTH = 30;
+constexpr int MENU_LIST_ROWS = 5;
+// The panel picture with the header text over it.
+void Draw_Battle_Menu_Header(const char* text);
+// A battle line with a fighter's name in it (format holds one %s).
+void Show_Fighter_Line(int x, int y, const char* format, const char* name);
+
 void Copy_Special_Move(int slot, int move_number, int move_index);
 void Give_Full_Special_Set(int slot);
 void Apply_Equipment_Bonus();

@@ -16,6 +16,15 @@ class EnemyAi : public FighterWorld {
         Put(0, 1);   // the hero
         Put(7, 33);  // a type-0 monster with one move
     }
+    // Weak and frightened: HP below a quarter, strain above anger.
+    static Fighter& Frighten(int slot) {
+        Fighter& e = g_fighters[slot];
+        e.hp_max = 100;
+        e.hp = 24;
+        e.strain = 60;
+        e.anger = 30;
+        return e;
+    }
     // The number of draws of each outcome over every residue of the draw.
     static void Count_Draws(int ai_type, const Fighter& f, int* strikes, int* specials,
                             int* again) {
@@ -65,11 +74,7 @@ TEST_F(EnemyAi, OnlyTheWeakAndFrightenedTryToFlee) {
 }
 
 TEST_F(EnemyAi, AFrightenedEnemyFleesOnAResidueOfZero) {
-    Fighter& e = g_fighters[7];
-    e.hp_max = 100;
-    e.hp = 24;
-    e.strain = 60;
-    e.anger = 30;
+    Fighter& e = Frighten(7);
     int hero_hp = g_fighters[0].hp;
     Clock({0});
     Enemy_Act_Simple(7);
@@ -81,11 +86,7 @@ TEST_F(EnemyAi, AFrightenedEnemyFleesOnAResidueOfZero) {
 }
 
 TEST_F(EnemyAi, AFailedFlightGoesOnToTheAction) {
-    Fighter& e = g_fighters[7];
-    e.hp_max = 100;
-    e.hp = 24;
-    e.strain = 60;
-    e.anger = 30;
+    Fighter& e = Frighten(7);
     int hero_hp = g_fighters[0].hp;
     // Flight roll 3, a strike draw, the hero drawn, no jitter.
     Clock({3, 0, 0, 2});
