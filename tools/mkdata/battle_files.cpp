@@ -116,9 +116,9 @@ void Write_Sheets(Writer* out, const CastRecord& c) {
     // One unit for all of them: a set is 8 frames, so the largest frame
     // covers every set, and the memory the first form reserves holds the
     // second's; both sheets carry it, whichever the reservation reads.
-    const FrameSize first = Frame_Size(c.cast_id, false), second = Frame_Size(c.cast_id, true);
-    uint32_t unit = first.w * first.h;
-    if (form) unit = std::max<uint32_t>(unit, second.w * second.h);
+    const FrameSize own = Frame_Size(c.cast_id, false), changed = Frame_Size(c.cast_id, true);
+    uint32_t unit = own.w * own.h;
+    if (form) unit = std::max<uint32_t>(unit, changed.w * changed.h);
     const std::string id = std::to_string(c.cast_id);
     auto sheet = [&](const char* path, bool skill, bool second) {
         const FrameSize size = Frame_Size(c.cast_id, second);
