@@ -58,16 +58,6 @@ int Draw_Item_List() {
                         MENU_LIST_ROWS);
 }
 
-// The first party slot in the pick's order, present (down or not), whose
-// drawn frame lies under the mouse; -1 for none.
-int Hovered_Item_Target() {
-    int slots[ITEM_TARGET_COUNT];
-    int n = 0;
-    for (int s : ITEM_TARGET_SLOTS)
-        if (Slot_Present(s)) slots[n++] = s;
-    return Hovered_Slot(slots, n, false);
-}
-
 }  // namespace
 
 void Fill_Item_List(ListBox* list) {
@@ -120,7 +110,7 @@ int Choose_Item_Target(int slot) {
             g_battle_cursor_kind = CURSOR_ARROW;
             return CMD_CANCELLED;
         }
-        int hovered = Hovered_Item_Target();
+        int hovered = Hovered_Slot(ITEM_TARGET_SLOTS, ITEM_TARGET_COUNT, false);
         if (hovered >= 0 && g_mouse_left_click) {
             Restore_Battle_Background();
             g_battle_cursor_kind = CURSOR_ARROW;

@@ -1,7 +1,7 @@
-// A null machine with the 16-bit screen and the input devices, the battle's
-// state cleared, and fighters put into their slots straight from the cast
-// table (as the set-up copies them, without sheets or sounds). Rolls and
-// input scripts are given from now.
+// The battle world with the moods' pools, the inventory and the two menu
+// lists cleared too, and fighters put into their slots straight from the
+// cast table (as the set-up copies them, without sheets or sounds). Rolls
+// and input scripts are given from now.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,31 +13,22 @@
 #include <vector>
 
 #include "battle/battle_draw.h"
+#include "battle/battle_fixture.h"
 #include "battle/battle_items.h"
 #include "battle/battle_moods.h"
 #include "battle/battle_rolls.h"
 #include "battle/battle_setup.h"
 #include "battle/cast_table.h"
 #include "battle/skill_use.h"
-#include "host/host.h"
 #include "host/null/null_host.h"
 #include "menus/items.h"
-#include "platform/display/screen.h"
-#include "platform/display_fixture.h"
 #include "platform/images/s02.h"
 #include "platform/input/input.h"
 
-class FighterWorld : public NullMachineTest {
+class FighterWorld : public battle_test::BattleWorld {
   protected:
     void SetUp() override {
-        NullMachineTest::SetUp();
-        ASSERT_EQ(Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, 640, 480, 16), 1);
-        ASSERT_EQ(Init_Input(), 1);
-        std::memset(g_cast, 0, sizeof g_cast);
-        Init_Party_Cast();
-        Init_Monster_Cast();
-        std::memset(g_fighters, 0, sizeof g_fighters);
-        std::memset(g_fighter_sprites, 0, sizeof g_fighter_sprites);
+        BattleWorld::SetUp();
         std::memset(g_strain_pool, 0, sizeof g_strain_pool);
         std::memset(g_anger_pool, 0, sizeof g_anger_pool);
         std::memset(g_daunted, 0, sizeof g_daunted);
@@ -45,19 +36,13 @@ class FighterWorld : public NullMachineTest {
         for (InvEntry& e : g_inventory) e.count = 0;
         Init_List_Hc(&g_battle_item_list);
         Init_List_Hc(&g_special_list);
-        g_no_escape = 0;
-        g_battle_cursor_on = 0;
-        g_battle_cursor_kind = 0;
-        Clear_Roll_Queues();
         for (int s = 0; s < BATTLE_SLOTS; ++s) Absent(s);
         Read_Mouse_Clicks();
         Read_Keyboard();
     }
     void TearDown() override {
         Clear_Roll_Queues();
-        Close_Screen();
-        Free_Screen_Block();
-        NullMachineTest::TearDown();
+        BattleWorld::TearDown();
     }
 
     // The cast row in the slot, present and standing, with its moves.
@@ -92,7 +77,9 @@ class FighterWorld : public NullMachineTest {
         f.ai_type = c.ai_type;
         f.defence_kind = c.defence_kind;
         f.ranged = c.ranged;
+        std::memcpy(f.sprite_file, c.sprite_file, sizeof f.sprite_file);
         f.special_count = c.special_count;
+        std::memcpy(f.skill_sprite_file, c.skill_sprite_file, sizeof f.skill_sprite_file);
         f.gauge = 1000;  // well past the quick-target mark
         f.attack = c.attack;
         f.power = c.power;
@@ -119,6 +106,17 @@ class FighterWorld : public NullMachineTest {
         f.action = ACT_IDLE;
         f.gone = 1;
         g_battle_roster[slot] = {CAST_NONE, 0};
+    }
+    // The fighter drawn with a sprite the test holds, at (x, y): frames of
+    // 24 x 30 and more, offset (2, 3).
+    void Show_At(int slot, int x, int y) {
+        Install_Sprite(slot, {24, 30, 2, 3});
+        g_fighters[slot].x = g_fighters[slot].home_x = x;
+        g_fighters[slot].y = g_fighters[slot].home_y = y;
+    }
+    // A click inside the frame of a fighter shown at (x, y).
+    static std::string Click_On(int x, int y) {
+        return "click left " + std::to_string(x + 7) + " " + std::to_string(y + 8);
     }
     // A fighter that has run off (its owner exhausted): hidden, not down.
     static void Run_Off(int slot) {

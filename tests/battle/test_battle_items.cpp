@@ -169,6 +169,39 @@ TEST_F(ItemMenu, ARightClickBacksOutOfTheCommand) {
     EXPECT_EQ(g_battle_cursor_on, 0);
 }
 
+// The pick tries slots 0, 1, 2, 4, 5 and 6 in that order, down or not;
+// enemies are no targets.
+TEST_F(ItemMenu, TheTargetPickTakesTheFirstPartyFighterUnderTheMouse) {
+    Put(2, 2).gone = 1;
+    Put(SLOT_PET, 25);
+    Put(7, 33);
+    Show_At(0, 400, 300);
+    Show_At(2, 100, 100);
+    Show_At(SLOT_PET, 100, 100);
+    Show_At(7, 250, 100);
+    Script({{200, Click_On(250, 100)}, {600, Click_On(100, 100)}});
+    uint32_t start = host::null::run_ms();
+    EXPECT_EQ(Choose_Item_Target(0), 2);
+    EXPECT_GE(host::null::run_ms() - start, 600u);
+}
+
+TEST_F(ItemMenu, AnHpRestorerChosenFromTheMenuRaisesAFallenMember) {
+    Fighter& f = Put(1, 2);
+    f.gone = 1;
+    f.hp = 0;
+    Show_At(0, 400, 300);
+    Show_At(1, 200, 150);
+    g_inventory[1].count = 1;
+    g_inventory[3].count = 2;
+    Script({{200, Click_Row(0)}, {1500, Click_On(200, 150)}});
+    EXPECT_EQ(Do_Item(0), ACT_IDLE);
+    EXPECT_EQ(f.gone, 0);
+    EXPECT_EQ(f.hp, 40);
+    EXPECT_EQ(g_inventory[1].count, 0);
+    EXPECT_EQ(g_inventory[3].count, 2);
+    EXPECT_EQ(g_battle_cursor_on, 0);
+}
+
 TEST_F(ItemMenu, ARightClickCancelsTheTargetPick) {
     Script({{200, "click right 100 100"}});
     EXPECT_EQ(Choose_Item_Target(0), CMD_CANCELLED);

@@ -136,7 +136,7 @@ TEST_F(PartyMoves, OneOpponent) {
         t.water = static_cast<uint8_t>(c.water);
         user.fire = static_cast<uint8_t>(c.fire);
         Clock({c.clock});
-        Rand({c.rand});
+        Rand({0, c.rand});  // the hit spark's draw, then the jitter
         EXPECT_EQ(Party_Skill_On_One(0, 7, g_move_table[c.move]), c.used);
         EXPECT_EQ(t.hp, g_cast[44].hp - c.hp_loss);
         EXPECT_EQ(t.status, c.status);
@@ -176,6 +176,24 @@ TEST_F(PartyMoves, ParalysisOddsFollowTheTargetsAiType) {
     EXPECT_EQ(g_fighters[9].status, STATUS_PARALYSED);
 }
 
+// A scanned enemy's panel shows its HP and FP lines as a member's does.
+TEST_F(PartyMoves, AScanShowsTheEnemysHpAndFpInThePanel) {
+    Put_Interface();
+    Load_Battle_Ui_Sprites();
+    auto white_below_the_first_lines = [this] {
+        Fill_Back(0);
+        Draw_Fighter_Info_Panel(7);
+        long n = 0;
+        for (int y = 76; y < 108; ++y)
+            for (int x = 486; x < 620; ++x) n += Back(x, y) == TEXT_WHITE;
+        return n;
+    };
+    EXPECT_EQ(white_below_the_first_lines(), 0);
+    EXPECT_TRUE(Party_Skill_On_One(0, 7, g_move_table[48]));
+    EXPECT_EQ(g_fighters[7].status, STATUS_SCANNED);
+    EXPECT_GT(white_below_the_first_lines(), 0);
+}
+
 TEST_F(PartyMoves, TheWeakeningMovesStopAtTen) {
     Fighter& t = g_fighters[7];
     t.earth = 12;
@@ -201,7 +219,8 @@ TEST_F(PartyMoves, EveryOpponent) {
     g_fighters[0].fire = 90;
     g_fighters[7].water = 20;
     g_fighters[8].water = 95;
-    Rand({5, 0});
+    // Each hurt enemy's hit spark draws first; only slot 7 draws a jitter.
+    Rand({0, 5, 0});
     Party_Skill_On_All(0, g_move_table[156]);  // 260 on every opponent
     EXPECT_EQ(g_fighters[7].hp, g_cast[44].hp - 260);
     EXPECT_EQ(g_fighters[8].hp, g_cast[59].hp - 260);
