@@ -123,6 +123,14 @@ class FighterWorld : public battle_test::BattleWorld {
         g_fighters[slot].action = ACT_FLED;
         g_fighters[slot].pose = POSE_HIDDEN;
     }
+    // A companion slot in one of the states the owners' rules look at.
+    enum Companion { ABSENT, STANDING, DOWN, RAN_OFF };
+    static void Put_Companion(int slot, int cast, int state) {
+        if (state == ABSENT) return Absent(slot);
+        Put(slot, cast);
+        if (state == DOWN) g_fighters[slot].gone = 1;
+        if (state == RAN_OFF) Run_Off(slot);
+    }
 
     static void Clock(std::initializer_list<int> rolls) {
         std::vector<int> v(rolls);

@@ -203,7 +203,7 @@ TEST_F(EnemyAi, BlowsMeantForAnOwnerLandOnTheCompanion) {
     struct Case {
         const char* what;
         int owner;        // cast in slot 0
-        int pet, second;  // 0 absent, 1 standing, 2 down, 3 ran off
+        int pet, second;  // a Companion state
         int toy;
         int expected;
     };
@@ -220,17 +220,11 @@ TEST_F(EnemyAi, BlowsMeantForAnOwnerLandOnTheCompanion) {
         {"toy ran off", 15, 0, 0, 3, 0},
         {"anyone else", 1, 1, 1, 1, 0},
     };
-    auto companion = [](int slot, int cast, int state) {
-        if (state == 0) return Absent(slot);
-        Put(slot, cast);
-        if (state == 2) g_fighters[slot].gone = 1;
-        if (state == 3) Run_Off(slot);
-    };
     for (const Case& c : cases) {
         Put(0, c.owner);
-        companion(SLOT_PET, 28, c.pet);
-        companion(SLOT_SECOND_PET, 12, c.second);
-        companion(SLOT_TOY, 20, c.toy);
+        Put_Companion(SLOT_PET, 28, c.pet);
+        Put_Companion(SLOT_SECOND_PET, 12, c.second);
+        Put_Companion(SLOT_TOY, 20, c.toy);
         EXPECT_EQ(Redirect_Enemy_Target(0), c.expected) << c.what;
     }
 }

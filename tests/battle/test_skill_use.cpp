@@ -77,7 +77,7 @@ TEST_F(Moves, RulesOfTheWeakeningMovesAndTheParalysisOdds) {
 TEST_F(Moves, WhoseMovesASkillUses) {
     struct Case {
         const char* what;
-        int owner, pet, second, toy;  // 0 absent, 1 standing, 2 down
+        int owner, pet, second, toy;  // a Companion state
         int expected;
     };
     const Case cases[] = {
@@ -85,16 +85,11 @@ TEST_F(Moves, WhoseMovesASkillUses) {
         {"no pet", 5, 2, 2, 0, 0},      {"toy", 15, 0, 0, 1, 5},      {"toy down", 15, 0, 0, 2, 0},
         {"anyone else", 1, 1, 1, 1, 0},
     };
-    auto companion = [](int slot, int cast, int state) {
-        if (state == 0) return Absent(slot);
-        Put(slot, cast);
-        g_fighters[slot].gone = state == 2;
-    };
     for (const Case& c : cases) {
         Put(0, c.owner);
-        companion(SLOT_PET, 28, c.pet);
-        companion(SLOT_SECOND_PET, 12, c.second);
-        companion(SLOT_TOY, 20, c.toy);
+        Put_Companion(SLOT_PET, 28, c.pet);
+        Put_Companion(SLOT_SECOND_PET, 12, c.second);
+        Put_Companion(SLOT_TOY, 20, c.toy);
         EXPECT_EQ(Skill_User(0), c.expected) << c.what;
     }
 }
