@@ -27,16 +27,29 @@ fail() {
     exit 1
 }
 
-copy_checkout() {
-    git -C "$ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
-        fail "$ROOT is not a git checkout"
-    rm -rf "$CLONE"
-    mkdir -p "$CLONE"
+# The files a clone holds, as NUL-separated paths: git's list, or, where git
+# cannot read the checkout (no .git, another owner), every file but the
+# build folders, the demo data and git's own.
+checkout_files() {
     local f
-    (cd "$ROOT" && git ls-files -z --cached --others --exclude-standard) |
+    if git -C "$ROOT" ls-files -z --cached --others --exclude-standard >"$WORK/files" 2>/dev/null
+    then
         while IFS= read -r -d '' f; do
             [ -e "$ROOT/$f" ] && printf '%s\0' "$f"
-        done | tar -C "$ROOT" --null -T - -cf - | tar -C "$CLONE" -xf -
+        done <"$WORK/files"
+    else
+        local work=./${WORK#"$ROOT"/}  # this script's own folder, when it lies in the checkout
+        (cd "$ROOT" && find . -path ./.git -prune -o -path './build*' -prune -o \
+            -path "$work" -prune -o -path ./play -prune -o -path './.play-new.*' -prune -o \
+            -type f -print0)
+    fi
+    rm -f "$WORK/files"
+}
+
+copy_checkout() {
+    rm -rf "$CLONE"
+    mkdir -p "$CLONE"
+    checkout_files | tar -C "$ROOT" --null -T - -cf - | tar -C "$CLONE" -xf -
     [ -x "$CLONE/run" ] || fail "the copy has no ./run"
     [ ! -e "$CLONE/play" ] || fail "the copy already holds play/"
 }
