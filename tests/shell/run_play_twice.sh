@@ -58,6 +58,9 @@ copy_checkout() {
 # SIGTERM and checks that it ends with 0; the run's output goes to LOG.
 play_once() {  # play_once LOG
     local log=$1 pid code waited=0
+    # Emptied here: the last run's line must not be taken for this one's
+    # before the background shell opens the file.
+    : >"$log"
     (cd "$CLONE" && exec ./run play) >"$log" 2>&1 &
     pid=$!
     until grep -q '^vorn: .* the picture ' "$log"; do
