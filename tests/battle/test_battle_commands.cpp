@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle_rules_fixture.h"
 
@@ -61,64 +62,76 @@ class BattleMenu : public BattleRules {};
 TEST_F(BattleMenu, RowsFollowTheMemberItsCompanionsMoodsAndFp) {
     struct Case {
         const char* what;
-        int cast;
+        std::vector<Member> members;  // slot 0 takes the turn
         void (*setup)();
         std::string rows;
     };
+    auto nothing = [] {};
     const Case cases[] = {
-        {"the hero in a random battle", 1, [] {}, "ASIDE.."},
-        {"the hero in a scripted battle", 1, [] { g_no_escape = 1; }, "ASIDe.."},
-        {"cast 56 in an enemy slot", 1, [] { g_battle_roster[8].cast_id = 56; }, "E......"},
-        {"cast 58, scripted", 1,
+        {"the hero in a random battle", {{0, 1}, {7, 33}}, nothing, "ASIDE.."},
+        {"the hero in a scripted battle", {{0, 1}, {7, 33}}, [] { g_no_escape = 1; }, "ASIDe.."},
+        {"cast 56 in an enemy slot", {{0, 1}, {7, 33}, {8, 56}}, nothing, "E......"},
+        {"cast 58, scripted", {{0, 1}, {9, 58}}, [] { g_no_escape = 1; }, "E......"},
+        {"the pet owner without pets", {{0, 5}, {7, 33}}, nothing, "IDE...."},
+        {"the pet owner without pets, scripted",
+         {{0, 5}, {7, 33}},
+         [] { g_no_escape = 1; },
+         "IDe...."},
+        {"the pet owner, pet standing, calm", {{0, 5}, {6, 25}, {7, 33}}, nothing, "ASIDE.."},
+        {"the pet owner, anger below strain",
+         {{0, 5}, {6, 25}, {7, 33}},
          [] {
-             g_no_escape = 1;
-             g_battle_roster[9].cast_id = 58;
-         },
-         "E......"},
-        {"the pet owner without pets", 5, [] {}, "IDE...."},
-        {"the pet owner without pets, scripted", 5, [] { g_no_escape = 1; }, "IDe...."},
-        {"the pet owner, pet standing, calm", 5, [] { BattleRules::Put(SLOT_PET, 25); }, "ASIDE.."},
-        {"the pet owner, anger below strain", 5,
-         [] {
-             BattleRules::Put(SLOT_PET, 25);
              g_fighters[0].anger = 40;
              g_fighters[0].strain = 41;
          },
          "ASIDE.B"},
-        {"the pet owner, only the second pet standing", 5,
-         [] {
-             BattleRules::Put(SLOT_PET, 28).gone = 1;
-             BattleRules::Put(SLOT_SECOND_PET, 12);
-         },
+        {"the pet owner, only the second pet standing",
+         {{0, 5}, {6, 28}, {4, 12}, {7, 33}},
+         [] { g_fighters[SLOT_PET].gone = 1; },
          "ASIDE.."},
-        {"the toy owner without a toy", 15, [] {}, "asIDE.."},
-        {"the toy owner, toy down", 15, [] { BattleRules::Put(SLOT_TOY, 20).gone = 1; }, "asIDE.."},
-        {"the toy owner, toy 22 at 31 FP", 15, [] { BattleRules::Put(SLOT_TOY, 22).fp = 31; },
+        {"the pet owner, both pets down",
+         {{0, 5}, {6, 28}, {4, 12}, {7, 33}},
+         [] { g_fighters[SLOT_PET].gone = g_fighters[SLOT_SECOND_PET].gone = 1; },
+         "IDE...."},
+        {"the toy owner without a toy", {{0, 15}, {7, 33}}, nothing, "asIDE.."},
+        {"the toy owner, toy down",
+         {{0, 15}, {5, 20}, {7, 33}},
+         [] { g_fighters[SLOT_TOY].gone = 1; },
+         "asIDE.."},
+        {"the toy owner, toy 22 at 31 FP",
+         {{0, 15}, {5, 22}, {7, 33}},
+         [] { g_fighters[SLOT_TOY].fp = 31; },
          "ASIDE.M"},
-        {"the toy owner, toy 22 at 30 FP", 15, [] { BattleRules::Put(SLOT_TOY, 22).fp = 30; },
+        {"the toy owner, toy 22 at 30 FP",
+         {{0, 15}, {5, 22}, {7, 33}},
+         [] { g_fighters[SLOT_TOY].fp = 30; },
          "ASIDE.."},
-        {"the toy owner, toy 24 at 31 FP", 15, [] { BattleRules::Put(SLOT_TOY, 24).fp = 31; },
+        {"the toy owner, toy 24 at 31 FP",
+         {{0, 15}, {5, 24}, {7, 33}},
+         [] { g_fighters[SLOT_TOY].fp = 31; },
          "ASIDE.W"},
-        {"the toy owner, toy 24 at 30 FP", 15, [] { BattleRules::Put(SLOT_TOY, 24).fp = 30; },
+        {"the toy owner, toy 24 at 30 FP",
+         {{0, 15}, {5, 24}, {7, 33}},
+         [] { g_fighters[SLOT_TOY].fp = 30; },
          "ASIDE.."},
-        {"the toy owner, toy 20", 15, [] { BattleRules::Put(SLOT_TOY, 20); }, "ASIDE.."},
+        {"the toy owner, toy 20", {{0, 15}, {5, 20}, {7, 33}}, nothing, "ASIDE.."},
         // fp_max 250 / 7 = 35.
-        {"cast 7 at 34 of 250 FP", 7, [] { g_fighters[0].fp = 34; }, "ASIDET."},
-        {"cast 7 at 35 of 250 FP", 7, [] { g_fighters[0].fp = 35; }, "ASIDE.."},
-        {"cast 6 at 27 of 200 FP", 6, [] { g_fighters[0].fp = 27; }, "ASIDET."},
-        {"cast 6 at 28 of 200 FP", 6, [] { g_fighters[0].fp = 28; }, "ASIDE.."},
-        {"cast 8 at 57 of 400 FP", 8, [] { g_fighters[0].fp = 57; }, "ASIDE.."},
-        {"cast 9 at 49 of 350 FP, scripted", 9,
+        {"cast 7 at 34 of 250 FP", {{0, 7}, {7, 33}}, [] { g_fighters[0].fp = 34; }, "ASIDET."},
+        {"cast 7 at 35 of 250 FP", {{0, 7}, {7, 33}}, [] { g_fighters[0].fp = 35; }, "ASIDE.."},
+        {"cast 6 at 27 of 200 FP", {{0, 6}, {7, 33}}, [] { g_fighters[0].fp = 27; }, "ASIDET."},
+        {"cast 6 at 28 of 200 FP", {{0, 6}, {7, 33}}, [] { g_fighters[0].fp = 28; }, "ASIDE.."},
+        {"cast 8 at 57 of 400 FP", {{0, 8}, {7, 33}}, [] { g_fighters[0].fp = 57; }, "ASIDE.."},
+        {"cast 9 at 49 of 350 FP, scripted",
+         {{0, 9}, {7, 33}},
          [] {
              g_fighters[0].fp = 49;
              g_no_escape = 1;
          },
          "ASIDeT."},
-        {"cast 16 at low FP", 16, [] { g_fighters[0].fp = 1; }, "ASIDE.."},
+        {"cast 16 at low FP", {{0, 16}, {7, 33}}, [] { g_fighters[0].fp = 1; }, "ASIDE.."},
     };
     for (const Case& c : cases) {
-        SetUp();
-        Put(0, c.cast);
+        Line_Up(c.members);
         c.setup();
         Build_Command_Menu(0);
         EXPECT_EQ(Menu_Text(), c.rows) << c.what;
@@ -186,26 +199,20 @@ TEST(BattleCommandRules, GuardsCostsEscapeEatAndBlow) {
 class BattleAttacker : public BattleRules {};
 
 TEST_F(BattleAttacker, CompanionsStrikeForTheirOwners) {
-    Put(0, 1);
+    Line_Up({{0, 1}, {7, 33}});
     EXPECT_EQ(Attacking_Slot(0), 0);
 
-    SetUp();
-    Put(1, 15);
-    Put(SLOT_TOY, 21);
+    Line_Up({{1, 15}, {5, 21}, {7, 33}});
     EXPECT_EQ(Attacking_Slot(1), SLOT_TOY);
 
-    SetUp();
-    Put(0, 5);
-    Put(SLOT_PET, 25);
+    Line_Up({{0, 5}, {6, 25}, {7, 33}});
     EXPECT_EQ(Attacking_Slot(0), SLOT_PET);
     g_fighters[SLOT_PET].gone = 1;
     EXPECT_EQ(Attacking_Slot(0), 0);  // no standing pet: she strikes herself
 }
 
 TEST_F(BattleAttacker, TheSecondPetTakesEvenRollsAndEveryBlowWhenTheFirstIsDown) {
-    Put(0, 5);
-    Put(SLOT_PET, 28);
-    Put(SLOT_SECOND_PET, 12);
+    Line_Up({{0, 5}, {6, 28}, {4, 12}, {7, 33}});
     const int rolls[] = {4, 7};
     Queue_Clock_Rolls(rolls, 2);
     EXPECT_EQ(Attacking_Slot(0), SLOT_SECOND_PET);

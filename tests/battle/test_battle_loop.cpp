@@ -22,20 +22,20 @@ constexpr uint8_t AI_IDLE = 3;  // an enemy that does nothing with its turns
 // took which turn.
 class BattleTurns : public BattleRules {
   protected:
-    void SetUp() override {
-        BattleRules::SetUp();
-        host::null::Config config;
-        config.keep_log = true;
-        host::null::reset(config);
+    // Heroes of cast 1 and enemies of cast 33 in the slots.
+    void Line_Up_Slots(const std::vector<int>& slots) {
+        std::vector<Member> members;
+        for (int s : slots) members.push_back({s, s < FIRST_ENEMY_SLOT ? 1 : 33});
+        Line_Up(members);
     }
-    static Fighter& Tired_Member(int slot, int speed) {
-        Fighter& f = Put(slot, 1);
+    static Fighter& Tired(int slot, int speed) {
+        Fighter& f = g_fighters[slot];
         f.fp = 0;
         f.speed = static_cast<uint8_t>(speed);
         return f;
     }
-    static Fighter& Idle_Enemy(int slot, int speed) {
-        Fighter& f = Put(slot, 33);
+    static Fighter& Idle(int slot, int speed) {
+        Fighter& f = g_fighters[slot];
         f.ai_type = AI_IDLE;
         f.speed = static_cast<uint8_t>(speed);
         return f;
@@ -48,20 +48,20 @@ class BattleTurns : public BattleRules {
         return false;
     }
     // "slot:action" of every turn logged, in order.
-    static std::vector<std::string> Turns() {
+    std::vector<std::string> Turns() const {
         std::vector<std::string> out;
-        for (const std::string& line : host::null::log_lines())
-            if (json_field(line, "ev") == "battle_turn")
-                out.push_back(json_field(line, "slot") + ":" + json_field(line, "action"));
+        for (const std::string& line : Events("battle_turn"))
+            out.push_back(json_field(line, "slot") + ":" + json_field(line, "action"));
         return out;
     }
 };
 
 TEST_F(BattleTurns, EqualSpeedsActInSlotOrderThePartyFirst) {
-    Tired_Member(1, 50);
-    Tired_Member(0, 50);
-    Idle_Enemy(8, 50);
-    Idle_Enemy(7, 50);
+    Line_Up_Slots({0, 1, 7, 8});
+    Tired(1, 50);
+    Tired(0, 50);
+    Idle(8, 50);
+    Idle(7, 50);
     BattleOutcome outcome;
     EXPECT_FALSE(Passes(99, &outcome));
     EXPECT_TRUE(Turns().empty());
@@ -70,16 +70,17 @@ TEST_F(BattleTurns, EqualSpeedsActInSlotOrderThePartyFirst) {
     EXPECT_EQ(g_fighters[0].gauge, 0);
     EXPECT_EQ(g_fighters[7].gauge, 0);
     // The turn line names the cast and a target only when there is one.
-    for (const std::string& line : host::null::log_lines())
-        if (json_field(line, "ev") == "battle_turn" && json_int(line, "slot") == 0) {
+    for (const std::string& line : Events("battle_turn"))
+        if (json_int(line, "slot") == 0) {
             EXPECT_EQ(json_int(line, "cast"), 1);
             EXPECT_EQ(json_int(line, "target"), -1);
         }
 }
 
 TEST_F(BattleTurns, SpeedHundredActsTwicePerTurnOfSpeedFifty) {
-    Tired_Member(0, 100);
-    Idle_Enemy(7, 50);
+    Line_Up_Slots({0, 7});
+    Tired(0, 100);
+    Idle(7, 50);
     BattleOutcome outcome;
     EXPECT_FALSE(Passes(200, &outcome));
     EXPECT_EQ(Turns(), (std::vector<std::string>{"0:Exhausted", "0:Exhausted", "7:Act",
@@ -87,11 +88,12 @@ TEST_F(BattleTurns, SpeedHundredActsTwicePerTurnOfSpeedFifty) {
 }
 
 TEST_F(BattleTurns, ParalysisLosesItsTurnsThenTheDefaultPoseReturns) {
-    Fighter& hero = Tired_Member(0, 100);
+    Line_Up_Slots({0, 7});
+    Fighter& hero = Tired(0, 100);
     hero.status = STATUS_PARALYSED;
     hero.status_turns = 3;
     hero.pose = POSE_HOLD;
-    Fighter& enemy = Idle_Enemy(7, 100);
+    Fighter& enemy = Idle(7, 100);
     enemy.status = STATUS_PARALYSED;
     enemy.status_turns = 1;
     enemy.pose = POSE_HOLD;
@@ -112,33 +114,34 @@ TEST_F(BattleTurns, ParalysisLosesItsTurnsThenTheDefaultPoseReturns) {
 
 TEST_F(BattleTurns, TheBattleEndsAfterTheTurnThatDecidesIt) {
     // Every enemy gone: won at the first check of the pass.
-    Tired_Member(0, 100);
-    Idle_Enemy(7, 100).gone = 1;
+    Line_Up_Slots({0, 7});
+    Tired(0, 100);
+    Idle(7, 100).gone = 1;
     BattleOutcome outcome = BattleOutcome::FLED;
     EXPECT_TRUE(Passes(1, &outcome));
     EXPECT_EQ(outcome, BattleOutcome::WON);
 
     // Slots 0-2 all gone: lost before the enemies' turns.
-    SetUp();
-    Tired_Member(0, 100).gone = 1;
-    Idle_Enemy(7, 100);
+    Line_Up_Slots({0, 7});
+    Tired(0, 100).gone = 1;
+    Idle(7, 100);
     for (int i = 0; i < 50; ++i) Tick_Battle_Gauges();
     EXPECT_TRUE(Passes(1, &outcome));
     EXPECT_EQ(outcome, BattleOutcome::LOST);
     EXPECT_TRUE(Turns().empty());
 
     // A downed member with companions still standing is gone all the same.
-    SetUp();
-    Put(0, 5).gone = 1;
-    Put(SLOT_PET, 25);
-    Idle_Enemy(7, 100);
+    Line_Up({{0, 5}, {6, 25}, {7, 33}});
+    g_fighters[0].gone = 1;
+    Idle(7, 100);
     EXPECT_TRUE(Passes(1, &outcome));
     EXPECT_EQ(outcome, BattleOutcome::LOST);
 }
 
 TEST_F(BattleTurns, MoodsFollowEveryPassInWhichSomeoneActed) {
-    Tired_Member(0, 1);
-    Idle_Enemy(7, 100);
+    Line_Up_Slots({0, 7});
+    Tired(0, 1);
+    Idle(7, 100);
     Update_Battle_Moods();
     EXPECT_EQ(g_fighters[0].anger, 79);
     g_anger_pool[0] = 10;
@@ -172,7 +175,7 @@ TEST_F(BattleTurns, TheTrackFollowsTheEnemiesAndTheKindOfBattle) {
         {1, 8, 56, 28}, {0, 9, 58, 28}, {1, 9, 58, 28},
     };
     for (const Case& c : cases) {
-        SetUp();
+        for (RosterEntry& e : g_battle_roster) e = {CAST_NONE, 0};
         g_no_escape = c.no_escape;
         g_battle_roster[7].cast_id = 33;
         g_battle_roster[c.enemy_slot].cast_id = static_cast<uint16_t>(c.cast);

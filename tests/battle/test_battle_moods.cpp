@@ -2,59 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle_rules_fixture.h"
 
 namespace {
 
 using battle_test::BattleRules;
 
-constexpr int NONE = -1;
-
-class BattleMoods : public BattleRules {
-  protected:
-    // The party in slots 0-2, the toy, the pet and up to three enemies.
-    void Line_Up(const int (&party)[3], int toy, int pet, const int (&enemies)[3]) {
-        for (int k = 0; k < 3; ++k)
-            if (party[k] != NONE) Put(k, party[k]);
-        if (toy != NONE) Put(SLOT_TOY, toy);
-        if (pet != NONE) Put(SLOT_PET, pet);
-        for (int k = 0; k < 3; ++k)
-            if (enemies[k] != NONE) Put(FIRST_ENEMY_SLOT + k, enemies[k]);
-    }
-};
+class BattleMoods : public BattleRules {};
 
 // The moods of one slot after the first update, for line-ups of the cast
 // rows as they are.
 TEST_F(BattleMoods, StrainAndAngerFollowTheLineUp) {
     struct Case {
         const char* what;
-        int party[3];
-        int toy, pet;
-        int enemies[3];
+        std::vector<Member> members;
         int slot;
         int strain, anger;
     };
     const Case cases[] = {
         // Morale term 99 (the absent enemies count with morale 1): half of it.
-        {"lone hero against cast 33", {1, NONE, NONE}, NONE, NONE, {33, NONE, NONE}, 0, 79, 79},
-        {"its enemy", {1, NONE, NONE}, NONE, NONE, {33, NONE, NONE}, 7, 30, 30},
+        {"lone hero against cast 33", {{0, 1}, {7, 33}}, 0, 79, 79},
+        {"its enemy", {{0, 1}, {7, 33}}, 7, 30, 30},
         // 30 + 29.7 + 15 (fear term -15) and 30 + 29.7.
-        {"the pet owner with her pet", {5, NONE, NONE}, NONE, 25, {33, NONE, NONE}, 0, 74, 59},
+        {"the pet owner with her pet", {{0, 5}, {6, 25}, {7, 33}}, 0, 74, 59},
         // The toy term 50 / 56.25 on strain, the threat term 15 (an absent
         // enemy's threat 1) on anger.
-        {"the toy owner with her toy", {15, NONE, NONE}, 20, NONE, {33, NONE, NONE}, 0, 60, 74},
-        {"the toy itself", {15, NONE, NONE}, 20, NONE, {33, NONE, NONE}, SLOT_TOY, 30, 30},
-        {"cast 16 at its bases", {16, NONE, NONE}, NONE, NONE, {33, NONE, NONE}, 0, 30, 30},
-        {"an eater at full FP", {6, NONE, NONE}, NONE, NONE, {33, NONE, NONE}, 0, 30, 30},
+        {"the toy owner with her toy", {{0, 15}, {5, 20}, {7, 33}}, 0, 60, 74},
+        {"the toy itself", {{0, 15}, {5, 20}, {7, 33}}, SLOT_TOY, 30, 30},
+        {"cast 16 at its bases", {{0, 16}, {7, 33}}, 0, 30, 30},
+        {"an eater at full FP", {{0, 6}, {7, 33}}, 0, 30, 30},
         // Three enemies of morale 100: no morale term.
-        {"three full enemies", {1, NONE, NONE}, NONE, NONE, {33, 33, 33}, 0, 30, 30},
+        {"three full enemies", {{0, 1}, {7, 33}, {8, 33}, {9, 33}}, 0, 30, 30},
         // The absent enemies count with kind 1, just below the pet's kind 2
         // in its triple: they daunt it.
-        {"the pet", {5, NONE, NONE}, NONE, 25, {33, NONE, NONE}, SLOT_PET, 70, 40},
+        {"the pet", {{0, 5}, {6, 25}, {7, 33}}, SLOT_PET, 70, 40},
     };
     for (const Case& c : cases) {
-        SetUp();
-        Line_Up(c.party, c.toy, c.pet, c.enemies);
+        Line_Up(c.members);
         Update_Battle_Moods();
         const Fighter& f = g_fighters[c.slot];
         EXPECT_EQ(f.strain, c.strain) << c.what;
@@ -64,9 +50,7 @@ TEST_F(BattleMoods, StrainAndAngerFollowTheLineUp) {
 }
 
 TEST_F(BattleMoods, TermsCountAbsentEnemiesWithTheirOnes) {
-    Put(0, 5);
-    Put(SLOT_PET, 25);
-    Put(7, 33);
+    Line_Up({{0, 5}, {6, 25}, {7, 33}});
     const MoodTerms t = Battle_Mood_Terms();
     EXPECT_EQ(t.morale, 99);
     EXPECT_EQ(t.fear, -15);  // -1 beats the absent slots' 1: only a larger size wins
@@ -78,8 +62,8 @@ TEST_F(BattleMoods, TermsCountAbsentEnemiesWithTheirOnes) {
 }
 
 TEST_F(BattleMoods, WithoutAPetEveryKindTwoEnemyIsDaunted) {
-    Put(0, 1);
-    Fighter& e = Put(7, 47);  // kind 2
+    Line_Up({{0, 1}, {7, 47}});
+    Fighter& e = g_fighters[7];  // kind 2
     e.water_base = e.fire_base = e.earth_base = e.wind_base = 90;
     Update_Battle_Moods();
     EXPECT_EQ(g_daunted[7], 1);
@@ -96,9 +80,7 @@ TEST_F(BattleMoods, WithoutAPetEveryKindTwoEnemyIsDaunted) {
 }
 
 TEST_F(BattleMoods, ThePetsFlagsFollowTheEnemiesOfThisBattle) {
-    Put(0, 5);
-    Put(SLOT_PET, 26);  // kind 5, in the triple 3-5
-    for (int s = 7; s <= 9; ++s) Put(s, 33);
+    Line_Up({{0, 5}, {6, 26}, {7, 33}, {8, 33}, {9, 33}});  // the pet of kind 5
     g_fighters[7].kind = 4;  // just below the pet: emboldened, the pet daunted
     Update_Battle_Moods();
     EXPECT_EQ(g_emboldened[7], 1);
@@ -122,8 +104,7 @@ TEST_F(BattleMoods, ThePetsFlagsFollowTheEnemiesOfThisBattle) {
 }
 
 TEST_F(BattleMoods, PoolsAddToTheBasesAndMoodsStayWithin0To100) {
-    Put(0, 1);
-    Put(7, 33);
+    Line_Up({{0, 1}, {7, 33}});
     g_anger_pool[0] = 300;
     g_strain_pool[0] = -500;
     g_anger_pool[7] = 25;
@@ -138,9 +119,8 @@ TEST_F(BattleMoods, PoolsAddToTheBasesAndMoodsStayWithin0To100) {
 }
 
 TEST_F(BattleMoods, LowHpAndTirednessRaiseTheMoods) {
-    Put(0, 6);
+    Line_Up({{0, 6}, {7, 33}});
     Fighter& eater = g_fighters[0];
-    Put(7, 33);
     eater.hp = eater.hp_max / 4;  // 37.5 is the line: 37 is at or below it
     eater.fp = eater.fp_max / 2;
     Update_Battle_Moods();
@@ -154,10 +134,10 @@ TEST_F(BattleMoods, LowHpAndTirednessRaiseTheMoods) {
 }
 
 TEST_F(BattleMoods, AMemberWhoIsDownKeepsItsMoods) {
-    Put(0, 1).gone = 1;
+    Line_Up({{0, 1}, {7, 33}});
+    g_fighters[0].gone = 1;
     g_fighters[0].strain = 12;
     g_fighters[0].anger = 34;
-    Put(7, 33);
     Update_Battle_Moods();
     EXPECT_EQ(g_fighters[0].strain, 12);
     EXPECT_EQ(g_fighters[0].anger, 34);
