@@ -30,8 +30,8 @@ bool All_Gone(int first, int last) {
     return true;
 }
 
-bool Enemies_Beaten() { return All_Gone(FIRST_ENEMY_SLOT, LAST_ENEMY_SLOT); }
-bool Party_Wiped_Out() { return All_Gone(FIRST_PARTY_SLOT, LAST_PARTY_SLOT); }
+bool Enemies_All_Gone() { return All_Gone(FIRST_ENEMY_SLOT, LAST_ENEMY_SLOT); }
+bool Party_All_Gone() { return All_Gone(FIRST_PARTY_SLOT, LAST_PARTY_SLOT); }
 
 bool Turn_Due(int slot) { return Slot_Standing(slot) && g_fighters[slot].gauge >= GAUGE_FULL; }
 
@@ -115,18 +115,18 @@ bool Run_Battle_Pass(BattlePass* pass, BattleOutcome* outcome) {
             pass->kept = Take_Party_Turn(s);
             pass->acted = true;
         }
-        if (Enemies_Beaten()) return End(outcome, BattleOutcome::WON);
+        if (Enemies_All_Gone()) return End(outcome, BattleOutcome::WON);
         if (pass->kept == ACT_FLED) return End(outcome, BattleOutcome::FLED);
     }
-    if (Party_Wiped_Out()) return End(outcome, BattleOutcome::LOST);
+    if (Party_All_Gone()) return End(outcome, BattleOutcome::LOST);
     for (int s = FIRST_ENEMY_SLOT; s <= LAST_ENEMY_SLOT; ++s) {
         if (Turn_Due(s) && Start_Turn(s)) {
             Take_Enemy_Turn(s);
             pass->acted = true;
         }
-        if (Party_Wiped_Out()) return End(outcome, BattleOutcome::LOST);
+        if (Party_All_Gone()) return End(outcome, BattleOutcome::LOST);
     }
-    if (Enemies_Beaten()) return End(outcome, BattleOutcome::WON);
+    if (Enemies_All_Gone()) return End(outcome, BattleOutcome::WON);
     if (pass->kept == ACT_FLED) return End(outcome, BattleOutcome::FLED);
     if (pass->acted) {
         Update_Battle_Moods();

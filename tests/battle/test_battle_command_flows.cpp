@@ -359,10 +359,15 @@ class BattleFlow : public CommandFlow {
         return std::string("on file_open ") + face + "\nat +100 " + CLICK_ROW0 +
                "\nat +400 click left " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
+    // The lines, then clicks that take the result screens away once the
+    // fight is decided.
     void Script_Text(const std::string& text) {
+        std::string lines = text + "on battle end\n";
+        for (int i = 0; i < RESULT_CLICKS; ++i) lines += "at +300 click right 600 20\n";
         host::null::ScriptError error;
-        ASSERT_TRUE(host::null::load_script(text, &error)) << error.line << ": " << error.why;
+        ASSERT_TRUE(host::null::load_script(lines, &error)) << error.line << ": " << error.why;
     }
+    static constexpr int RESULT_CLICKS = 8;
     std::string End_Result() const {
         for (const std::string& line : Events("battle"))
             if (vorn_test::json_field(line, "phase") == "end")
@@ -394,6 +399,7 @@ TEST_F(BattleFlow, ABattleIsLostWhenSlotsZeroToTwoAreGone) {
     Start_Scripted_Battle(9);
     g_fighters[0].status = STATUS_POISONED;
     g_fighters[0].status_turns = 250;
+    Script_Text("");
     EXPECT_EQ(Run_Battle(), 0);
     EXPECT_EQ(End_Result(), "lost");
     EXPECT_EQ(Turns(), std::vector<std::string>{"0:Poisoned>-1"});
