@@ -8,7 +8,6 @@
 #include "battle/battle_setup.h"
 #include "battle/skill_presentation.h"
 #include "battle/skill_use.h"
-#include "host/host.h"
 #include "menus/items.h"
 #include "platform/display/frame_rate.h"
 #include "platform/images/image16.h"
@@ -41,18 +40,6 @@ int16_t Add_Up_To(int16_t value, int add, int16_t max) {
 
 bool Battle_Item(int item) { return item >= BATTLE_ITEM_FIRST && item <= BATTLE_ITEM_LAST; }
 
-void Wait_Buttons_Released() {
-    do {
-        Read_Mouse_Clicks();
-    } while (g_mouse_left || g_mouse_right);
-}
-
-void Put_Mouse(int x, int y) {
-    g_mouse_x = x;
-    g_mouse_y = y;
-    host::report_cursor(x, y);
-}
-
 int Draw_Item_List() {
     return Draw_List_Hc(&g_battle_item_list, MENU_LIST_X, MENU_LIST_Y, MENU_LIST_WIDTH,
                         MENU_LIST_ROWS);
@@ -72,7 +59,7 @@ void Draw_Item_Menu_Header() { Draw_Battle_Menu_Header("道具                  
 
 int Choose_Battle_Item(int) {
     Fill_Item_List(&g_battle_item_list);
-    Wait_Buttons_Released();
+    Wait_Mouse_Release();
     if (g_menu_bar_image)
         Load_Spr16(MENU_PANEL_FILE, g_menu_bar_image, MENU_BAR_BYTES / sizeof(uint16_t));
     g_battle_cursor_on = 1;
@@ -97,8 +84,8 @@ int Choose_Battle_Item(int) {
 }
 
 int Choose_Item_Target(int slot) {
-    Put_Mouse(TARGET_MOUSE_X, TARGET_MOUSE_Y);
-    Wait_Buttons_Released();
+    Put_Battle_Mouse(TARGET_MOUSE_X, TARGET_MOUSE_Y);
+    Wait_Mouse_Release();
     g_battle_cursor_on = 1;
     Restore_Battle_Background();
     Draw_All_Fighters();

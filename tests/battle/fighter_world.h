@@ -33,6 +33,7 @@ class FighterWorld : public battle_test::BattleWorld {
         std::memset(g_anger_pool, 0, sizeof g_anger_pool);
         std::memset(g_daunted, 0, sizeof g_daunted);
         std::memset(g_emboldened, 0, sizeof g_emboldened);
+        std::memcpy(inventory_, g_inventory, sizeof inventory_);
         for (InvEntry& e : g_inventory) e.count = 0;
         Init_List_Hc(&g_battle_item_list);
         Init_List_Hc(&g_special_list);
@@ -42,6 +43,7 @@ class FighterWorld : public battle_test::BattleWorld {
     }
     void TearDown() override {
         Clear_Roll_Queues();
+        std::memcpy(g_inventory, inventory_, sizeof inventory_);  // its starting contents
         BattleWorld::TearDown();
     }
 
@@ -150,4 +152,6 @@ class FighterWorld : public battle_test::BattleWorld {
         host::null::ScriptError error;
         ASSERT_TRUE(host::null::load_script(text, &error)) << error.line << ": " << error.why;
     }
+
+    InvEntry inventory_[ITEM_COUNT];
 };
