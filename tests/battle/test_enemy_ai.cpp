@@ -287,6 +287,15 @@ TEST_F(EnemyAi, AGuardingTargetTakesATenthAndStopsGuarding) {
     EXPECT_EQ(hero.action, ACT_IDLE);
 }
 
+TEST_F(EnemyAi, AStrikeThatTakesTheLastHpFellsTheTarget) {
+    Fighter& hero = g_fighters[0];
+    hero.hp = 3;
+    Clock({0, 0, 0});
+    Enemy_Act_Simple(7);
+    EXPECT_EQ(hero.gone, 1);
+    EXPECT_EQ(hero.hp, 0);
+}
+
 TEST_F(EnemyAi, AStrikeCostsOneAndTheBossItsAnger) {
     Fighter f = g_fighters[7];
     EXPECT_EQ(Enemy_Strike_Fp_Cost(f), 1);

@@ -486,6 +486,20 @@ TEST_F(EquipmentBonus, ARingAddsToTheElementsAndTheirBases) {
     EXPECT_EQ(pet.earth, g_cast[25].earth);
 }
 
+// The bonus sits in the bases too, so the mood update, which puts the
+// party's elements back to their bases, keeps it.
+TEST_F(EquipmentBonus, ARingsBonusLastsThroughTheMoodUpdate) {
+    Fighter& hero = Put(0, 1);
+    hero.ring_item = 125;
+    hero.water_base = hero.water = 90;
+    Put(7, 33);
+    Apply_Equipment_Bonus();
+    Update_Battle_Moods();
+    EXPECT_EQ(hero.water, 100);
+    Update_Battle_Moods();
+    EXPECT_EQ(hero.water, 100);
+}
+
 TEST_F(EquipmentBonus, AnItemIdOutsideTheTableGivesNothing) {
     Fighter& hero = Put(0, 1);
     for (int32_t ring : {-5, 0, 256, 100000}) {
@@ -575,6 +589,33 @@ TEST_F(MoveMenu, ACostEqualToTheFpIsAllowedAndLeavesZero) {
     EXPECT_EQ(g_fighters[0].action, ACT_SPECIAL);
     EXPECT_EQ(g_strain_pool[7], 20);
     EXPECT_EQ(g_strain_pool[8], 20);
+    EXPECT_EQ(g_battle_cursor_on, 0);
+}
+
+// A right click in the target pick costs nothing and opens the move menu
+// again, where another move is taken.
+TEST_F(MoveMenu, CancellingTheTargetCostsNothing) {
+    g_fighters[0].fp = 20;
+    Script({{200, Click_Row(1)}, {800, "click right 100 100"}, {1600, Click_Row(0)}});
+    uint32_t start = host::null::run_ms();
+    EXPECT_EQ(Do_Skill(0), ACT_IDLE);
+    EXPECT_GE(host::null::run_ms() - start, 1600u);
+    EXPECT_EQ(g_fighters[0].fp, 15);  // the second move's 5 only
+    EXPECT_EQ(g_strain_pool[7], 20);
+    EXPECT_EQ(g_fighters[7].hp, g_cast[44].hp);
+}
+
+TEST_F(MoveMenu, AMoveOnOneOpponentHitsTheEnemyPicked) {
+    Fighter& user = g_fighters[0];
+    user.fp = 20;
+    user.fire = 10;  // no jitter
+    Show_At(7, 150, 200);
+    Show_At(8, 300, 150);
+    Script({{200, Click_Row(1)}, {800, Click_On(300, 150)}});
+    EXPECT_EQ(Do_Skill(0), ACT_IDLE);
+    EXPECT_EQ(user.fp, 10);
+    EXPECT_EQ(g_fighters[8].hp, g_cast[59].hp - g_move_table[52].Hp);
+    EXPECT_EQ(g_fighters[7].hp, g_cast[44].hp);
     EXPECT_EQ(g_battle_cursor_on, 0);
 }
 
