@@ -13,7 +13,7 @@ class BattleItems : public FighterWorld {
   protected:
     void SetUp() override {
         FighterWorld::SetUp();
-        Put(0, 1);
+        Fight({{0, 1}, {1, 2}});
     }
 };
 
@@ -43,7 +43,8 @@ TEST_F(BattleItems, ApplyItem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fighter& f = Put(0, 1);
+        Fight({{0, 1}});
+        Fighter& f = g_fighters[0];
         f.hp = static_cast<int16_t>(c.hp);
         f.fp = static_cast<int16_t>(c.fp);
         f.water = static_cast<uint8_t>(c.water);
@@ -113,7 +114,7 @@ TEST_F(BattleItems, TheLastUnitLeavesTheList) {
 }
 
 TEST_F(BattleItems, AnHpRestorerRaisesAFallenMember) {
-    Fighter& f = Put(1, 2);
+    Fighter& f = g_fighters[1];
     f.gone = 1;
     f.hp = 0;
     g_inventory[1].count = 1;
@@ -124,7 +125,7 @@ TEST_F(BattleItems, AnHpRestorerRaisesAFallenMember) {
 
 // The 9999-HP items fill the HP of a fallen member but leave it down.
 TEST_F(BattleItems, OtherItemsWithHpLeaveAFallenMemberDown) {
-    Fighter& f = Put(1, 2);
+    Fighter& f = g_fighters[1];
     for (int item : {15, 16}) {
         f.gone = 1;
         f.hp = 0;
@@ -172,9 +173,8 @@ TEST_F(ItemMenu, ARightClickBacksOutOfTheCommand) {
 // The pick tries slots 0, 1, 2, 4, 5 and 6 in that order, down or not;
 // enemies are no targets.
 TEST_F(ItemMenu, TheTargetPickTakesTheFirstPartyFighterUnderTheMouse) {
-    Put(2, 2).gone = 1;
-    Put(SLOT_PET, 25);
-    Put(7, 33);
+    Fight({{0, 1}, {2, 2}, {SLOT_PET, 25}, {7, 33}});
+    g_fighters[2].gone = 1;
     Show_At(0, 400, 300);
     Show_At(2, 100, 100);
     Show_At(SLOT_PET, 100, 100);
@@ -186,7 +186,7 @@ TEST_F(ItemMenu, TheTargetPickTakesTheFirstPartyFighterUnderTheMouse) {
 }
 
 TEST_F(ItemMenu, AnHpRestorerChosenFromTheMenuRaisesAFallenMember) {
-    Fighter& f = Put(1, 2);
+    Fighter& f = g_fighters[1];
     f.gone = 1;
     f.hp = 0;
     Show_At(0, 400, 300);

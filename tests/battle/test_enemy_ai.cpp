@@ -13,8 +13,7 @@ class EnemyAi : public FighterWorld {
   protected:
     void SetUp() override {
         FighterWorld::SetUp();
-        Put(0, 1);   // the hero
-        Put(7, 33);  // a type-0 monster with one move
+        Fight({{0, 1}, {7, 33}});  // the hero, a type-0 monster with one move
     }
     // Weak and frightened: HP below a quarter, strain above anger.
     static Fighter& Frighten(int slot) {
@@ -100,7 +99,8 @@ TEST_F(EnemyAi, AFailedFlightGoesOnToTheAction) {
 TEST_F(EnemyAi, AnEnemyOutOfFpCollapsesWithItsHp) {
     for (int ai_type : {0, 1, 2, 5}) {
         for (int fp : {0, -3}) {
-            Fighter& e = Put(7, 33);
+            Fight({{0, 1}, {7, 33}});
+            Fighter& e = g_fighters[7];
             e.ai_type = static_cast<uint8_t>(ai_type);
             e.fp = static_cast<int16_t>(fp);
             int hero_hp = g_fighters[0].hp;
@@ -173,7 +173,8 @@ TEST_F(EnemyAi, TheActionDrawsOfEachType) {
 }
 
 TEST_F(EnemyAi, AnEnemyWithoutMovesStrikesAfterItsSpecialDraws) {
-    Fighter& e = Put(7, 95);  // no special moves
+    Fight({{0, 1}, {7, 95}});  // no special moves
+    Fighter& e = g_fighters[7];
     ASSERT_EQ(e.special_count, 0);
     int hero_hp = g_fighters[0].hp;
     // Two special draws and a 3 are drawn again, then a strike on the hero.
@@ -184,8 +185,7 @@ TEST_F(EnemyAi, AnEnemyWithoutMovesStrikesAfterItsSpecialDraws) {
 }
 
 TEST_F(EnemyAi, TheTargetDrawPassesOverTheGoneAndTheFled) {
-    Put(1, 2);
-    Put(2, 3);
+    Fight({{0, 1}, {1, 2}, {2, 3}, {7, 33}});
     g_fighters[0].gone = 1;
     Run_Off(1);
     int hp2 = g_fighters[2].hp;
@@ -221,19 +221,14 @@ TEST_F(EnemyAi, BlowsMeantForAnOwnerLandOnTheCompanion) {
         {"anyone else", 1, 1, 1, 1, 0},
     };
     for (const Case& c : cases) {
-        Put(0, c.owner);
-        Put_Companion(SLOT_PET, 28, c.pet);
-        Put_Companion(SLOT_SECOND_PET, 12, c.second);
-        Put_Companion(SLOT_TOY, 20, c.toy);
+        Fight_With_Companions({{0, c.owner}, {7, 33}}, c.pet, c.second, c.toy);
         EXPECT_EQ(Redirect_Enemy_Target(0), c.expected) << c.what;
     }
 }
 
 // Drawn straight: the second pet in slot 4 is a target of its own.
 TEST_F(EnemyAi, TheSecondPetCanBeDrawnItself) {
-    Put(0, 5);
-    Put(SLOT_PET, 28);
-    Put(SLOT_SECOND_PET, 12);
+    Fight({{0, 5}, {SLOT_PET, 28}, {SLOT_SECOND_PET, 12}, {7, 33}});
     EXPECT_TRUE(Enemy_Can_Target(4));
     EXPECT_FALSE(Enemy_Can_Target(3));
     EXPECT_FALSE(Enemy_Can_Target(5));
@@ -242,8 +237,8 @@ TEST_F(EnemyAi, TheSecondPetCanBeDrawnItself) {
 }
 
 TEST_F(EnemyAi, APetOwnersStrikeHitsThePet) {
-    Put(0, 5);
-    Fighter& pet = Put(SLOT_PET, 25);
+    Fight({{0, 5}, {SLOT_PET, 25}, {7, 33}});
+    Fighter& pet = g_fighters[SLOT_PET];
     int rita_hp = g_fighters[0].hp;
     Clock({0, 0, 1});  // a strike on slot 0, jitter 1
     Enemy_Act_Simple(7);
@@ -314,8 +309,7 @@ class FinalBoss : public EnemyAi {
   protected:
     void SetUp() override {
         EnemyAi::SetUp();
-        Absent(7);
-        Put(9, CAST_FINAL_BOSS);
+        Fight({{0, 1}, {9, CAST_FINAL_BOSS}});
         // Frame 0 of the sheet in memory: 100 x 80 at offset (10, 20).
         g_fighter_sprites[9].frames[0] = {100, 80, 10, 20};
     }
@@ -366,7 +360,7 @@ TEST_F(FinalBoss, AtFullHpItActs) {
 // With one party slot left the clock draws must reach it: each draw again
 // lets a millisecond pass on the virtual clock.
 TEST_F(EnemyAi, ATurnWithOneTargetLeftEnds) {
-    Put(2, 3);
+    Fight({{0, 1}, {2, 3}, {7, 33}});
     g_fighters[0].gone = 1;
     int hp2 = g_fighters[2].hp;
     Clock({0});  // a strike; the target draws read the clock

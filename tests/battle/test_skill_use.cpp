@@ -28,7 +28,8 @@ TEST_F(Moves, ACopyTakesEveryFieldOfTheTableEntry) {
 }
 
 TEST_F(Moves, Cast16FightsWithTheFullSet) {
-    Fighter& f = Put(1, CAST_MAGE);
+    Fight({{1, CAST_MAGE}});
+    Fighter& f = g_fighters[1];
     ASSERT_EQ(f.special_count, 5);
     Give_Full_Special_Set(1);
     const int set[] = {154, 155, 156, 159, 161, 162, 164, 165, 167, 170, 171, 172, 3, 2};
@@ -86,10 +87,7 @@ TEST_F(Moves, WhoseMovesASkillUses) {
         {"anyone else", 1, 1, 1, 1, 0},
     };
     for (const Case& c : cases) {
-        Put(0, c.owner);
-        Put_Companion(SLOT_PET, 28, c.pet);
-        Put_Companion(SLOT_SECOND_PET, 12, c.second);
-        Put_Companion(SLOT_TOY, 20, c.toy);
+        Fight_With_Companions({{0, c.owner}}, c.pet, c.second, c.toy);
         EXPECT_EQ(Skill_User(0), c.expected) << c.what;
     }
 }
@@ -98,11 +96,10 @@ class PartyMoves : public FighterWorld {
   protected:
     void SetUp() override {
         FighterWorld::SetUp();
-        Put(0, CAST_MAGE);
-        Put(7, 44);  // AI type 2
-        Put(8, 59);  // AI type 1
-        Put(9, 33);  // AI type 0
+        Fight(LINE_UP);
     }
+    // Enemies of AI types 2, 1 and 0.
+    const Members LINE_UP = {{0, CAST_MAGE}, {7, 44}, {8, 59}, {9, 33}};
 };
 
 TEST_F(PartyMoves, OneOpponent) {
@@ -127,7 +124,8 @@ TEST_F(PartyMoves, OneOpponent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Put(7, 44);
+        Fight(LINE_UP);
+        t.status_turns = 0;  // a line-up leaves it as the last battle did
         t.water = static_cast<uint8_t>(c.water);
         user.fire = static_cast<uint8_t>(c.fire);
         Clock({c.clock});
@@ -157,7 +155,7 @@ TEST_F(PartyMoves, ParalysisOddsFollowTheTargetsAiType) {
             << c.slot << " " << c.clock;
     }
     // The boss: 1 in 20; a type of no table row: always.
-    Put(9, CAST_FINAL_BOSS);
+    Fight({{0, CAST_MAGE}, {9, CAST_FINAL_BOSS}});
     Clock({19});
     Party_Skill_On_One(0, 9, g_move_table[47]);
     EXPECT_EQ(g_fighters[9].status, STATUS_NONE);
@@ -233,9 +231,7 @@ TEST_F(PartyMoves, EveryOpponent) {
 }
 
 TEST_F(PartyMoves, TheCalmingPrayer) {
-    Put(1, 31);
-    Put(6, 25);
-    Put(2, 1);
+    Fight({{0, CAST_MAGE}, {1, 31}, {2, 1}, {6, 25}, {7, 44}});
     g_fighters[2].gone = 1;
     for (int s : {0, 1, 2, 6}) g_fighters[s].strain = g_fighters[s].anger = 90;
     g_fighters[7].strain = 90;
@@ -256,8 +252,7 @@ class EnemyMoves : public FighterWorld {
   protected:
     void SetUp() override {
         FighterWorld::SetUp();
-        Put(0, 1);
-        Put(7, 47);
+        Fight({{0, 1}, {7, 47}});
     }
     // The move number as the enemy's only move.
     static const SpecialMove& Move(int number) { return g_move_table[number]; }
@@ -282,12 +277,8 @@ TEST_F(EnemyMoves, ADamagingMoveOnOne) {
 // On the whole party the companions in the fight take their owners' hits,
 // and a second pet takes one of its own.
 TEST_F(EnemyMoves, ADamagingMoveOnAll) {
-    Put(0, 5);
-    Put(1, 15);
-    Put(2, 1);
-    Put(SLOT_PET, 28);
-    Put(SLOT_SECOND_PET, 12);
-    Put(SLOT_TOY, 21);
+    Fight(
+        {{0, 5}, {1, 15}, {2, 1}, {SLOT_PET, 28}, {SLOT_SECOND_PET, 12}, {SLOT_TOY, 21}, {7, 47}});
     for (int s : {0, 1, 2, 4, 5, 6}) g_fighters[s].water = 100;
     const SpecialMove& all = Move(105);  // 40 on every opponent
     Enemy_Skill_Effect(7, 0, all);
@@ -310,8 +301,7 @@ TEST_F(EnemyMoves, ADamagingMoveOnAll) {
 }
 
 TEST_F(EnemyMoves, PoolsAgilityPoisonAndParalysis) {
-    Put(6, 25);
-    Put(2, 3);
+    Fight({{0, 1}, {2, 3}, {6, 25}, {7, 47}});
     g_fighters[2].gone = 1;
     Enemy_Skill_Effect(7, 0, Move(85));  // anger, one target: the line only
     for (int s = 0; s < 10; ++s) EXPECT_EQ(g_anger_pool[s], 0);
@@ -363,13 +353,12 @@ TEST_F(EnemyMoves, TheEnemysOwnGains) {
 }
 
 TEST_F(EnemyMoves, TheReviverRaisesFallenOnesOfItsKind) {
+    Fight({{0, 1}, {7, 47}, {8, 47}, {9, 33}});
     Fighter& e = g_fighters[7];
     e.hp = 33;
     e.fp = 44;
-    Put(8, 47);
     g_fighters[8].gone = 1;  // fallen
     g_fighters[8].hp = 0;
-    Put(9, 33);
     g_fighters[9].gone = 1;  // fallen, of another kind
     g_fighters[9].hp = 0;
     Enemy_Skill_Effect(7, 0, Move(30));
@@ -382,10 +371,9 @@ TEST_F(EnemyMoves, TheReviverRaisesFallenOnesOfItsKind) {
 }
 
 TEST_F(EnemyMoves, OneThatRanAwayDoesNotComeBack) {
-    Put(8, 47);
+    Fight({{0, 1}, {7, 47}, {8, 47}, {9, 47}});
     g_fighters[8].gone = 1;
     Run_Off(8);
-    Put(9, 47);
     Enemy_Skill_Effect(7, 0, Move(30));
     EXPECT_EQ(g_fighters[8].gone, 1);
     for (int s = 0; s < 10; ++s) EXPECT_EQ(g_strain_pool[s], 0);
@@ -394,9 +382,7 @@ TEST_F(EnemyMoves, OneThatRanAwayDoesNotComeBack) {
 // With no enemy gone the party grows uneasy; an absent enemy slot counts
 // as gone, so that takes all three slots standing.
 TEST_F(EnemyMoves, WithNoOneToRaiseThePartyGrowsUneasy) {
-    Put(8, 47);
-    Put(9, 47);
-    Put(6, 25);
+    Fight({{0, 1}, {6, 25}, {7, 47}, {8, 47}, {9, 47}});
     Enemy_Skill_Effect(7, 0, Move(30));
     EXPECT_EQ(g_strain_pool[0], 5);
     EXPECT_EQ(g_strain_pool[6], 5);
@@ -429,12 +415,12 @@ class EnemySkillUse : public FighterWorld {
   protected:
     void SetUp() override {
         FighterWorld::SetUp();
-        Put(0, 1);
+        Fight({{0, 1}, {7, 39}, {9, CAST_FINAL_BOSS}});  // 39: moves 17 and 19, 15 FP each
     }
 };
 
 TEST_F(EnemySkillUse, AnEnemyShortOfFpStrikesAndKeepsItsFp) {
-    Fighter& e = Put(7, 39);  // moves 17 and 19, 15 FP each
+    Fighter& e = g_fighters[7];
     e.fp = 14;
     Rand({1});
     Clock({2});
@@ -446,7 +432,7 @@ TEST_F(EnemySkillUse, AnEnemyShortOfFpStrikesAndKeepsItsFp) {
 }
 
 TEST_F(EnemySkillUse, AnEnemyWithTheFpPaysAndUsesTheMove) {
-    Fighter& e = Put(7, 39);
+    Fighter& e = g_fighters[7];
     e.fp = 15;
     Rand({0});  // move 17, the drain
     Enemy_Use_Skill(7, 0);
@@ -455,10 +441,10 @@ TEST_F(EnemySkillUse, AnEnemyWithTheFpPaysAndUsesTheMove) {
 }
 
 TEST_F(EnemySkillUse, TheMoveDrawn) {
-    Fighter& e = Put(7, 39);
+    Fighter& e = g_fighters[7];
     Rand({7});
     EXPECT_EQ(Enemy_Skill_Index(e), 1);  // rand modulo its two moves
-    Fighter& boss = Put(9, CAST_FINAL_BOSS);
+    Fighter& boss = g_fighters[9];
     Clock({2, 2, 0});
     EXPECT_EQ(Enemy_Skill_Index(boss), 2);
     boss.form = 1;
@@ -469,12 +455,13 @@ TEST_F(EnemySkillUse, TheMoveDrawn) {
 class EquipmentBonus : public FighterWorld {};
 
 TEST_F(EquipmentBonus, ARingAddsToTheElementsAndTheirBases) {
-    Fighter& hero = Put(0, 1);
+    Fight({{0, 1}, {1, CAST_MAGE}, {SLOT_PET, 25}});
+    Fighter& hero = g_fighters[0];
     hero.ring_item = 125;  // water +20
     hero.water_base = hero.water = 90;
-    Fighter& mage = Put(1, CAST_MAGE);
+    Fighter& mage = g_fighters[1];
     mage.ring_item = 123;  // fire +20
-    Fighter& pet = Put(SLOT_PET, 25);
+    Fighter& pet = g_fighters[SLOT_PET];
     pet.ring_item = 124;  // companions wear no rings in battle
     Apply_Equipment_Bonus();
     EXPECT_EQ(hero.water, 100);
@@ -489,10 +476,10 @@ TEST_F(EquipmentBonus, ARingAddsToTheElementsAndTheirBases) {
 // The bonus sits in the bases too, so the mood update, which puts the
 // party's elements back to their bases, keeps it.
 TEST_F(EquipmentBonus, ARingsBonusLastsThroughTheMoodUpdate) {
-    Fighter& hero = Put(0, 1);
+    Fight({{0, 1}, {7, 33}});
+    Fighter& hero = g_fighters[0];
     hero.ring_item = 125;
     hero.water_base = hero.water = 90;
-    Put(7, 33);
     Apply_Equipment_Bonus();
     Update_Battle_Moods();
     EXPECT_EQ(hero.water, 100);
@@ -501,21 +488,23 @@ TEST_F(EquipmentBonus, ARingsBonusLastsThroughTheMoodUpdate) {
 }
 
 TEST_F(EquipmentBonus, AnItemIdOutsideTheTableGivesNothing) {
-    Fighter& hero = Put(0, 1);
+    Fight({{0, 1}, {1, CAST_PET_OWNER}, {SLOT_PET, 25}});
+    Fighter& hero = g_fighters[0];
     for (int32_t ring : {-5, 0, 256, 100000}) {
         hero.ring_item = ring;
         Apply_Equipment_Bonus();
         EXPECT_EQ(hero.water, g_cast[1].water) << ring;
     }
-    Put(1, CAST_PET_OWNER).tool_item = 4000;
-    Fighter& pet = Put(SLOT_PET, 25);
+    g_fighters[1].tool_item = 4000;
+    Fighter& pet = g_fighters[SLOT_PET];
     Apply_Equipment_Bonus();
     EXPECT_EQ(pet.attack, g_cast[25].attack);
 }
 
 TEST_F(EquipmentBonus, TheToolAddsToThePetsAttackEveryBattleUpTo100) {
-    Put(0, CAST_PET_OWNER).tool_item = 110;  // +13
-    Fighter& pet = Put(SLOT_PET, 28);
+    Fight({{0, CAST_PET_OWNER}, {SLOT_PET, 28}});
+    g_fighters[0].tool_item = 110;  // +13
+    Fighter& pet = g_fighters[SLOT_PET];
     pet.attack = 80;
     Apply_Equipment_Bonus();
     EXPECT_EQ(pet.attack, 93);
@@ -524,15 +513,18 @@ TEST_F(EquipmentBonus, TheToolAddsToThePetsAttackEveryBattleUpTo100) {
     Apply_Equipment_Bonus();
     EXPECT_EQ(pet.attack, 100);
     // The second pet too, when it takes part.
-    Fighter& second = Put(SLOT_SECOND_PET, 12);
+    Fight({{0, CAST_PET_OWNER}, {SLOT_PET, 28}, {SLOT_SECOND_PET, 12}});
+    g_fighters[0].tool_item = 110;
+    Fighter& second = g_fighters[SLOT_SECOND_PET];
     Apply_Equipment_Bonus();
     EXPECT_EQ(second.attack, g_cast[12].attack + 13);
 }
 
 TEST_F(EquipmentBonus, TheControllerAddsToTheToysAttack) {
-    Put(2, CAST_TOY_OWNER).tool_item = 115;  // +6
-    Fighter& toy = Put(SLOT_TOY, 20);
-    Fighter& pet = Put(SLOT_PET, 25);
+    Fight({{2, CAST_TOY_OWNER}, {SLOT_TOY, 20}, {SLOT_PET, 25}});
+    g_fighters[2].tool_item = 115;  // +6
+    Fighter& toy = g_fighters[SLOT_TOY];
+    Fighter& pet = g_fighters[SLOT_PET];
     Apply_Equipment_Bonus();
     EXPECT_EQ(toy.attack, g_cast[20].attack + 6);
     EXPECT_EQ(pet.attack, g_cast[25].attack);
@@ -543,9 +535,8 @@ class MoveMenu : public FighterWorld {
   protected:
     void SetUp() override {
         FighterWorld::SetUp();
-        Put(0, 26);  // moves 51 (5 FP, strain on every opponent) and 52 (10 FP)
-        Put(7, 44);
-        Put(8, 59);
+        // Cast 26: moves 51 (5 FP, strain on every opponent) and 52 (10 FP).
+        Fight({{0, 26}, {7, 44}, {8, 59}});
     }
     static std::string Click_Row(int row) {
         return "click left 100 " + std::to_string(361 + 2 + 16 * row + 8);
@@ -577,7 +568,8 @@ TEST_F(MoveMenu, ARightClickCancels) {
 }
 
 TEST_F(MoveMenu, WithoutMovesThereIsNoMenu) {
-    Put(0, 1).special_count = 0;
+    Fight({{0, 1}, {7, 44}});
+    g_fighters[0].special_count = 0;
     EXPECT_EQ(Choose_Special_Move(0), CMD_CANCELLED);
 }
 
@@ -620,8 +612,8 @@ TEST_F(MoveMenu, AMoveOnOneOpponentHitsTheEnemyPicked) {
 }
 
 TEST_F(MoveMenu, ThePetOwnersSkillUsesHerPetsMoves) {
-    Put(0, CAST_PET_OWNER);
-    Fighter& pet = Put(SLOT_PET, 26);
+    Fight({{0, CAST_PET_OWNER}, {SLOT_PET, 26}, {7, 44}});
+    Fighter& pet = g_fighters[SLOT_PET];
     pet.fp = 20;
     int rita_fp = g_fighters[0].fp;
     Script({{200, Click_Row(0)}});
