@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "support/prologue.h"
+#include "story/elam_story.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +73,9 @@ void HeadlessToTitle(benchmark::State& state) {
     state.counters["virtual_ms"] = static_cast<double>(title_ms + 1);
 }
 
-// The prologue in a fresh copy of the demo data (the run saves into it);
-// range 1: with the log and the state dump, as its test runs it.
+// The prologue, from the title into Copper, in a fresh copy of the demo data
+// (the run saves into it); range 1: with the log and the state dump, as its
+// test runs it.
 void ProloguePlaythrough(benchmark::State& state) {
     const fs::path headless = Bench_Tool("vorn-headless");
     if (Demo_Data().empty() || !fs::exists(headless)) {
@@ -88,10 +89,12 @@ void ProloguePlaythrough(benchmark::State& state) {
         fs::remove_all(work, ignored);
         fs::create_directories(work, ignored);
         fs::copy(Demo_Data(), work / "data", fs::copy_options::recursive, ignored);
-        std::ofstream(work / "run.input") << vorn_test::prologue_script(work.string());
+        story::StoryScript script((work / "data").string(), work.string());
+        story::Play_Elam(script);
+        std::ofstream(work / "run.input") << script.Text();
         std::string command = Quoted(headless) + " --data " + Quoted(work / "data") + " --input " +
                               Quoted(work / "run.input") + " --until-ms " +
-                              std::to_string(vorn_test::PROLOGUE_UNTIL_MS);
+                              std::to_string(story::ELAM_UNTIL_MS);
         if (recorded)
             command +=
                 " --log " + Quoted(work / "run.log") + " --state " + Quoted(work / "run.state");
@@ -99,14 +102,14 @@ void ProloguePlaythrough(benchmark::State& state) {
         state.SetIterationTime(Timed_Run(command, &code));
         // The watchdog ends the run: the script's last line is well before it.
         if (code == -1 || !WIFEXITED(code) || WEXITSTATUS(code) != 124 ||
-            !fs::exists(work / "east.json")) {
-            state.SkipWithError("the prologue did not play through to the road east");
+            !fs::exists(work / "copper.json")) {
+            state.SkipWithError("the prologue did not play through into Copper");
             break;
         }
     }
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    state.counters["virtual_ms"] = static_cast<double>(vorn_test::PROLOGUE_UNTIL_MS);
+    state.counters["virtual_ms"] = static_cast<double>(story::ELAM_UNTIL_MS);
 }
 
 BENCHMARK(HeadlessToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
