@@ -3,6 +3,7 @@
 // format, and the check that the region before ends where it starts.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ struct RegionStart {
     int story = 0;
     std::vector<std::pair<int, int>> flags;    // FLAG entries that are set: index, value
     std::vector<std::pair<int, int>> friends;  // FRIEND entries
-    int party[5] = {};                         // g_party 0-4
+    std::array<int, 5> party{};                // g_party 0-4
     int money = 0;
     std::vector<std::pair<int, int>> inventory;  // item, count of the items held
     std::vector<int> boxes;                      // treasure boxes opened (ITEMS entries)

@@ -147,34 +147,41 @@ void StoryScript::Examine_At(Cell target, int facing, const WalkRules& rules) {
     const MapCells* map = Map();
     if (!map) return;
     const std::string where = "examine " + Describe(target) + " on " + map_file_;
-    // From each side the target can be examined from: walk to the cell
-    // before it and turn against what stands beside the target, or arrive
-    // there with a step that faces it. The fewest taps win.
+    // An actor stands on two cells side by side, either of them examined.
+    std::vector<Cell> cells = {target};
+    for (int dx : {-1, 1}) {
+        const Cell partner = {target.x + dx, target.y};
+        if (map->Event(target) && map->Event(partner) == map->Event(target))
+            cells.push_back(partner);
+    }
+    // From each side: walk to the cell before it and turn against what
+    // stands beside it, or arrive there with a step that faces it. The fewest
+    // taps win.
     std::string best;
     char turn = 0;
     bool found = false;
-    for (int f = 0; f < 4; ++f) {
-        if (facing >= 0 && f != facing) continue;
-        const Cell front = Front_Cell({0, 0}, f);
-        const Cell stand = {target.x - front.x, target.y - front.y};
-        const char step = Facing_Step(f);
-        const Cell beside = Step_Target(stand, step);
-        const Cell before = {2 * stand.x - beside.x, 2 * stand.y - beside.y};
-        std::string walk, in;
-        if (Blocked(*map, rules, beside) && Find_Walk(*map, hero_, stand, rules, &walk) &&
-            (!found || walk.size() + 1 < best.size() + (turn ? 1 : 0))) {
-            best = walk;
-            turn = step;
-            found = true;
+    auto offer = [&](const std::string& walk, char then_turn) {
+        const size_t taps = walk.size() + (then_turn ? 1 : 0);
+        if (found && taps >= best.size() + (turn ? 1 : 0)) return;
+        best = walk;
+        turn = then_turn;
+        found = true;
+    };
+    for (Cell cell : cells)
+        for (int f = 0; f < 4; ++f) {
+            if (facing >= 0 && f != facing) continue;
+            const Cell front = Front_Cell({0, 0}, f);
+            const Cell stand = {cell.x - front.x, cell.y - front.y};
+            const char step = Facing_Step(f);
+            const Cell beside = Step_Target(stand, step);
+            const Cell before = {2 * stand.x - beside.x, 2 * stand.y - beside.y};
+            std::string walk, in;
+            if (Blocked(*map, rules, beside) && Find_Walk(*map, hero_, stand, rules, &walk))
+                offer(walk, step);
+            if (Find_Walk(*map, hero_, before, rules, &walk) &&
+                Find_Walk(*map, before, stand, rules, &in) && in.size() == 1)
+                offer(walk + step, 0);
         }
-        if (Find_Walk(*map, hero_, before, rules, &walk) &&
-            Find_Walk(*map, before, stand, rules, &in) && in.size() == 1 &&
-            (!found || walk.size() + 1 < best.size() + (turn ? 1 : 0))) {
-            best = walk + step;
-            turn = 0;
-            found = true;
-        }
-    }
     if (!found) {
         faults_.push_back("no way to " + where + " from " + Describe(hero_));
         return;

@@ -62,7 +62,8 @@ class StoryScript {
     // A step against what stands there: the hero only turns.
     void Face(char step);
     // Walks next to a cell and faces it (a facing 0-3 when the handler wants
-    // one), then Enter: the examine action on the cell.
+    // one), then Enter: the examine action on the cell (or on the other cell
+    // of the actor that stands there).
     void Examine_At(Cell target, int facing = -1, const WalkRules& rules = {});
     // Enter, the examine action on the cell in front.
     void Examine();
