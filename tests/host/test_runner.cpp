@@ -171,6 +171,32 @@ TEST(HeadlessRunner, RunsTheHostSceneEndToEnd) {
     EXPECT_TRUE(got == want);
 }
 
+// Kinds left out of the log file are still there for the script to wait on.
+TEST(HeadlessRunner, LeavesKindsOutOfTheLogButNotOutOfTheScriptsSight) {
+    vorn_test::TempDir work;
+    ASSERT_TRUE(vorn_test::write_text(work / "data/CD/Track03.wav", host_test::wav_file(500)));
+    ASSERT_TRUE(vorn_test::write_text(work / "scene.input",
+                                      "at 200 tap Enter\non sound 001\nat +0 dump mid.json\n"));
+    std::vector<std::string> args = {
+        "vorn-headless",      "--data", work / "data",      "--input",
+        work / "scene.input", "--log",  work / "scene.log", "--log-omit",
+        "sound,pump,present"};
+    EXPECT_EXIT(
+        {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            host::null::set_state_writer([](std::string& json) { json = "{\"scene\":1}"; });
+            if (chdir(work.path().c_str()) != 0) std::exit(99);
+            host::null::run_headless((int)argv.size(), argv.data(), Host_Scene);
+        },
+        ::testing::ExitedWithCode(7), "");
+    const std::string log = vorn_test::read_text(work / "scene.log");
+    for (const char* kind : {"sound", "pump", "present"})
+        EXPECT_EQ(log.find("\"ev\":\"" + std::string(kind) + "\""), std::string::npos) << kind;
+    EXPECT_NE(log.find("\"ev\":\"cd_play\""), std::string::npos);
+    EXPECT_EQ(vorn_test::read_text(work / "mid.json"), "{\"scene\":1}\n");  // the wait was seen
+}
+
 TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
     struct Case {
         const char* name;
@@ -185,6 +211,7 @@ TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
         {"option without its value", {"--until-ms"}, "", true, "usage: vorn-headless", ""},
         {"bad number", {"--until-ms", "soon"}, "", true, "usage: vorn-headless", ""},
         {"stray argument", {"extra"}, "", true, "usage: vorn-headless", ""},
+        {"nothing to leave out", {"--log-omit", ","}, "", true, "bad --log-omit", ""},
         {"unknown line", {}, "at 10 tap Enter\n# fine\nat 20 jump\n", true, ":3: ", "at 20 jump"},
         {"malformed line", {}, "at 10 tap\n", true, ":1: ", "at 10 tap"},
         {"repeat without until",

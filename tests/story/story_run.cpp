@@ -90,15 +90,15 @@ bool Story_Kind(const std::string& kind) {
     return false;
 }
 
-// With VORN_STORY_KEEP set to a folder, a scenario's input script, log,
-// state and dumps are copied there (under the test's name) to be read
-// after the run.
-void Keep_Run(const std::string& work) {
+// With VORN_STORY_KEEP set to a folder, each run's input script, log, state
+// and dumps are copied there, into a folder named after the test and the
+// run's number in it, to be read after the run.
+void Keep_Run(const std::string& work, int run) {
     const char* keep = std::getenv("VORN_STORY_KEEP");
     if (!keep || !*keep) return;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path to =
-        fs::path(keep) / (std::string(test->test_suite_name()) + "." + test->name());
+    const fs::path to = fs::path(keep) / (std::string(test->test_suite_name()) + "." +
+                                          test->name() + "." + std::to_string(run));
     std::error_code ec;
     fs::create_directories(to, ec);
     for (const auto& entry : fs::directory_iterator(work, ec))
@@ -222,8 +222,11 @@ HeadlessResult StoryScenario::Play(const StoryScript& script, int64_t until_ms) 
     run.data = Data();
     run.script = script.Text();
     run.until_ms = until_ms;
+    // The frames' hashes are the costliest part of a log, and nothing here
+    // reads them.
+    run.args = {"--log-omit", "present,palette,pump"};
     HeadlessResult r = vorn_test::run_headless(run, work_.path());
-    Keep_Run(work_.path());
+    Keep_Run(work_.path(), ++runs_);
     StoryLog log(r);
     for (const std::string& fault : log.Walk_Faults(script))
         ADD_FAILURE() << "the walks: " << fault << "\n" << log.Explain(script.Text());

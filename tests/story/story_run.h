@@ -56,6 +56,7 @@ class StoryScenario : public ::testing::Test {
     // A dump the script wrote.
     World At(const std::string& name) const;
     vorn_test::TempDir work_;
+    int runs_ = 0;
 };
 
 }  // namespace story
