@@ -59,7 +59,7 @@ void Play_Copper(StoryScript& s) {
 
     // Step 8: the first battle, on the line across the road.
     s.Walk_To(FIRST_BATTLE_LINE);
-    s.Win_Battle();
+    s.Win_Battle({37});
     s.Wait_Story(9);
     s.Wait_Handler();
     s.Dump("battle.json");

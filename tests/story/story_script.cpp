@@ -1,5 +1,10 @@
 #include "story/story_script.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "battle/cast_table.h"
+
 namespace story {
 
 namespace {
@@ -43,6 +48,12 @@ constexpr int SLOT_ROW = 24;
 constexpr Cell NEW_GAME_BUTTON = {300, 210};
 constexpr Cell LOAD_GAME_BUTTON = {300, 250};
 constexpr int TITLE_UP_MS = 3000;
+
+// The anchors where the battle's set-up stands one, two or three enemies
+// (slots 7-9); the middle of an enemy's first frame lies half the frame's
+// size up and left of its anchor.
+constexpr Cell ENEMY_ANCHORS[3][3] = {
+    {{320, 240}}, {{180, 230}, {330, 170}}, {{180, 230}, {230, 160}, {340, 140}}};
 
 std::string Xy(Cell c) { return std::to_string(c.x) + " " + std::to_string(c.y); }
 
@@ -284,13 +295,43 @@ void StoryScript::Battle_Results() {
     Line("end");
 }
 
-void StoryScript::Win_Battle(Cell enemy) {
+// Where each enemy is clicked: the size of the first frame of its battle
+// sheet in the data tree (the sheet's first set begins at the offset its
+// header gives at byte 8, with that frame's width and height).
+std::vector<Cell> StoryScript::Enemy_Clicks(const std::vector<int>& enemies) {
+    std::vector<CastRecord> kept(g_cast, g_cast + CAST_COUNT);
+    Init_Monster_Cast();
+    std::vector<Cell> clicks;
+    const size_t n = enemies.size() < 3 ? enemies.size() : 3;
+    for (size_t i = 0; i < n; ++i) {
+        const int cast = enemies[i];
+        const std::string sheet =
+            cast >= 0 && cast < CAST_COUNT ? Data_File(data_, g_cast[cast].sprite_file) : "";
+        std::ifstream in(sheet, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        auto u16 = [&](size_t at) {
+            return at + 1 < bytes.size() ? bytes[at] | bytes[at + 1] << 8 : 0;
+        };
+        const size_t set0 = static_cast<size_t>(u16(8) | u16(10) << 16);
+        if (sheet.empty() || set0 + 4 > bytes.size()) {
+            faults_.push_back("no battle sheet for cast " + std::to_string(cast));
+            continue;
+        }
+        const Cell anchor = ENEMY_ANCHORS[n - 1][i];
+        clicks.push_back({anchor.x - u16(set0) / 2, anchor.y - u16(set0 + 2) / 2});
+    }
+    std::copy(kept.begin(), kept.end(), g_cast);
+    return clicks;
+}
+
+void StoryScript::Win_Battle(const std::vector<int>& enemies) {
     if (!BATTLES_LANDED) return;
+    const std::vector<Cell> clicks = Enemy_Clicks(enemies);
     // A member's command menu shows its face first.
     Line("repeat until battle \"phase\":\"end\"");
     On("file_open", "face");
     At(MOUSE_GAP, "click left " + Xy(ATTACK_ICON));
-    At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(enemy));
+    for (Cell enemy : clicks) At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(enemy));
     Line("end");
     Battle_Results();
 }

@@ -22,9 +22,9 @@ namespace story {
 // their input only when this is set.
 constexpr bool BATTLES_LANDED = false;
 
-// Where the battle's mouse interface has its places (screen pixels).
-constexpr Cell ATTACK_ICON = {26, 346};  // row 0 of the command icons
-constexpr Cell LONE_ENEMY = {320, 240};  // the anchor of an enemy that stands alone
+// Where the battle's mouse interface has its places (screen pixels): row 0
+// of the command icons.
+constexpr Cell ATTACK_ICON = {26, 346};
 
 // What a walk expects of each step it takes, checked against the step
 // events of the run.
@@ -99,9 +99,12 @@ class StoryScript {
     void Skip_Save();
 
     // --- battles (written only once BATTLES_LANDED)
-    // Attack at every menu of the party, the enemy clicked at a screen
-    // position, until the battle ends; then the result screens.
-    void Win_Battle(Cell enemy = LONE_ENEMY);
+    // Attack at every menu of the party until the battle ends, then the
+    // result screens. The enemies are the cast ids the battle names, in
+    // slot order: each attack clicks them in that order (on the middle of
+    // their first frame where the set-up stands them), so the first one still
+    // standing is hit.
+    void Win_Battle(const std::vector<int>& enemies);
     // Pass every turn of the party (Escape at its menus) until the battle
     // ends; then what follows it.
     void Lose_Battle();
@@ -125,6 +128,7 @@ class StoryScript {
     void On(const std::string& kind, const std::string& text = "");
     void Tap_Step(char step, bool moves, const std::string& where);
     void Battle_Results();
+    std::vector<Cell> Enemy_Clicks(const std::vector<int>& enemies);
     const MapCells* Map();
 
     std::string data_, dumps_;
