@@ -53,16 +53,14 @@ RegionStart Copper_Start() {
 }
 
 void Play_Copper(StoryScript& s) {
-    s.Load_Game(0);
-    s.Now_On(OUTSKIRTS, ARRIVAL);
-    s.Dump("start.json");
+    s.Dump("copper-start.json");
 
     // Step 8: the first battle, on the line across the road.
     s.Walk_To(FIRST_BATTLE_LINE);
     s.Win_Battle({37});
     s.Wait_Story(9);
     s.Wait_Handler();
-    s.Dump("battle.json");
+    s.Dump("copper-battle.json");
 
     // Step 9: through the gate to Jelros, who is turned down once and then
     // followed to his room, through the night and into the mine.
@@ -73,20 +71,20 @@ void Play_Copper(StoryScript& s) {
     s.Choose(2);  // "不相信他。"
     s.Talk(1);
     s.Wait_Handler();
-    s.Dump("turned_down.json");
+    s.Dump("copper-turned-down.json");
     s.Examine();
     s.Choose(1);  // "跟著他"
     s.Talk_Until_Story(10);
     s.Wait_Handler();
     s.Now_On(MINE, DIGGING);
-    s.Dump("taken_in.json");
+    s.Dump("copper-taken-in.json");
 
     // Step 10: the grandpa notices him.
     s.Walk_To(GRANDPA_LINE);
     s.Talk_Until_Story(11);
     s.Wait_Handler();
     s.Now_At(AFTER_THE_GRANDPA);
-    s.Dump("grandpa.json");
+    s.Dump("copper-grandpa.json");
 
     // Step 11: the gang takes him to the cave's mouth, where one of them
     // sends him in.
@@ -95,7 +93,7 @@ void Play_Copper(StoryScript& s) {
     s.Talk(1);
     s.Wait_Handler();
     s.Now_At(INTO_THE_CAVE);
-    s.Dump("gang.json");
+    s.Dump("copper-gang.json");
 
     // Step 12: the centipede, lost on purpose; the grandpa chases the gang
     // off and the next morning comes.
@@ -104,14 +102,14 @@ void Play_Copper(StoryScript& s) {
     s.Talk_Until_Story(13);
     s.Wait_Handler();
     s.Now_On(INTERIORS, UPSTAIRS);
-    s.Dump("centipede.json");
+    s.Dump("copper-centipede.json");
 
     // Step 13: down the stairs to the grandpa and the mining clothes.
     s.Examine_At(STAIRS_DOWN);
     s.Talk_Until_Story(14);
     s.Wait_Handler();
     s.Now_On(MINE, MINE_DIGGING);
-    s.Dump("clothes.json");
+    s.Dump("copper-clothes.json");
 
     // Step 14: the long night, from the door of the room by the mine to the
     // grown-up hero on the outskirts.
@@ -119,7 +117,7 @@ void Play_Copper(StoryScript& s) {
     s.Talk_Until("hero", "\"x\":49,\"y\":236,");
     s.Wait_Handler();
     s.Now_On(OUTSKIRTS, GROWN_UP);
-    s.Dump("grown_up.json");
+    s.Dump("copper-grown-up.json");
 
     // From step 15: the road south and on to Seasite.
     s.Walk_To(ROAD_SOUTH_LINE);
@@ -127,7 +125,7 @@ void Play_Copper(StoryScript& s) {
     s.Walk_To(SEASITE_LINE);
     s.Wait_Hero(IN_SEASITE);
     s.Wait_Handler();
-    s.Dump("seasite.json");
+    s.Dump("copper-end.json");
 }
 
 }  // namespace story

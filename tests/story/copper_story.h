@@ -16,9 +16,10 @@ namespace story {
 // 8, with the road's monster list.
 RegionStart Copper_Start();
 
-// From the field's start on Copper's saved game to the hero's arrival in
-// Seasite; a dump after each scene (start.json, battle.json, ...,
-// seasite.json).
+// From the hero's arrival at Copper's first step (the prologue's end, or the
+// field's start on Copper's saved game) to his arrival in Seasite; a dump
+// at the start and after each scene (copper-start.json, copper-battle.json,
+// ..., copper-end.json).
 void Play_Copper(StoryScript& s);
 
 constexpr int64_t COPPER_UNTIL_MS = 900000;

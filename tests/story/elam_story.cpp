@@ -57,7 +57,7 @@ constexpr Cell COPPER_ARRIVAL = {15, 102};
 void Play_Elam(StoryScript& s) {
     s.New_Game();
     s.Now_On(VILLAGE, {66, 133});
-    s.Dump("start.json");
+    s.Dump("elam-start.json");
 
     // Up the tower and through Lubos's telescope.
     s.Walk(TO_THE_TOWER_DOOR);
@@ -73,7 +73,7 @@ void Play_Elam(StoryScript& s) {
     s.Choose(1);  // "要看"
     s.Wait_Hero(TELESCOPE_BACK);
     s.Wait_Handler();
-    s.Dump("telescope.json");
+    s.Dump("elam-telescope.json");
 
     // Down again and out to Rogabel, who goes to church with the hero.
     s.Walk(TO_THE_STAIRS_DOWN);
@@ -88,7 +88,7 @@ void Play_Elam(StoryScript& s) {
     s.Choose(1);  // "去"
     s.Talk_Until_Story(2);
     s.Wait_Handler();
-    s.Dump("rogabel.json");
+    s.Dump("elam-rogabel.json");
 
     // The service, sitting beside the woman.
     s.Walk(TO_THE_CHURCH_DOOR);
@@ -100,7 +100,7 @@ void Play_Elam(StoryScript& s) {
     s.Talk_Until_Story(3);
     s.Wait_Handler();
     s.Now_At(AFTER_THE_SERVICE);
-    s.Dump("service.json");
+    s.Dump("elam-service.json");
 
     // Out of the front door: Hagen and Lubos catch up.
     s.Walk(OUT_OF_THE_CHURCH);
@@ -108,7 +108,7 @@ void Play_Elam(StoryScript& s) {
     s.Walk("D");
     s.Talk_Until_Story(4);
     s.Wait_Handler();
-    s.Dump("friends.json");
+    s.Dump("elam-friends.json");
 
     // Home to the mother for the permit.
     s.Walk(HOME);
@@ -118,7 +118,7 @@ void Play_Elam(StoryScript& s) {
     s.Examine();
     s.Talk_Until_Story(5);
     s.Wait_Handler();
-    s.Dump("permit.json");
+    s.Dump("elam-permit.json");
     s.Walk(OUT_OF_THE_HOME);
     s.Arrive(VILLAGE, OUT_OF_HOME);
 
@@ -126,41 +126,41 @@ void Play_Elam(StoryScript& s) {
     s.Walk(TO_THE_GATE_SOLDIER);
     s.Talk_Until_Story(6);
     s.Wait_Handler();
-    s.Dump("gate.json");
+    s.Dump("elam-gate.json");
     s.Walk(OUT_OF_THE_GATE);
     s.Arrive(VILLAGE, OUTSIDE_THE_GATE);
-    s.Dump("clearing.json");
+    s.Dump("elam-clearing.json");
 
     // The big tree, and the fire.
     s.Walk(TO_THE_BIG_TREE);
     s.Examine();
     s.Talk_Until_Story(7);
     s.Wait_Handler();
-    s.Dump("fire.json");
+    s.Dump("elam-fire.json");
 
     // Down the road and into the forest, where the friends see the village.
     s.Walk(TO_THE_OPENING);
     s.Wait_Hero(BEFORE_THE_TREE);
     s.Wait_Handler();
-    s.Dump("opening.json");
+    s.Dump("elam-opening.json");
     s.Walk(DOWN_TO_THE_ROAD);
     s.Walk(INTO_THE_FOREST);  // onto the forest's zone line
     s.Wait_Hero(IN_THE_FOREST);
     s.Wait_Handler();
-    s.Dump("forest.json");
+    s.Dump("elam-forest.json");
     s.Walk(TO_THE_BURNT_VILLAGE);
     s.Talk_Until("crawl", "\"phase\":\"start\"");
     // After the crawl, the save point: the first slot.
     s.Save(0);
     s.Wait_Handler();
     s.Now_At(ALONE);
-    s.Dump("alone.json");
+    s.Dump("elam-alone.json");
 
     // Alone, east along the road into Copper.
     // Across the line where Hagen turned him back at step 7: it does nothing now.
     s.Walk_To(ROAD_EAST, {.events = {70, 71, 72, 73, 74, 75}});
     s.Arrive("Map\\Copper3.MAP", COPPER_ARRIVAL);
-    s.Dump("copper.json");
+    s.Dump("elam-end.json");
 }
 
 }  // namespace story

@@ -11,8 +11,9 @@
 namespace story {
 
 // The prologue, from the title's new-game button to the hero's arrival in
-// Copper; a dump after each scene (start.json, telescope.json, ...,
-// alone.json, copper.json). The save point's first slot gets the game.
+// Copper; a dump after each scene (elam-start.json, elam-telescope.json,
+// ..., elam-alone.json, elam-end.json). The save point's first slot gets
+// the game.
 void Play_Elam(StoryScript& s);
 
 // The virtual time the prologue is given: its last line is well before.

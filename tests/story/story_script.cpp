@@ -98,6 +98,11 @@ void StoryScript::Load_Game(int slot) {
     On("field", "\"phase\":\"start\"");
 }
 
+void StoryScript::Load_Region(int slot, const RegionStart& start) {
+    Load_Game(slot);
+    Now_On(start.map, start.hero);
+}
+
 // --- where the hero is
 
 void StoryScript::Now_On(const std::string& map_file, Cell at) {

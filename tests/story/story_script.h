@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "story/region_start.h"
 #include "story/story_maps.h"
 
 namespace story {
@@ -45,6 +46,9 @@ class StoryScript {
     void New_Game();
     // The load button and the slot's row; the field starts where the save was.
     void Load_Game(int slot);
+    // The same for a region start's saved game: the hero stands where it
+    // puts him.
+    void Load_Region(int slot, const RegionStart& start);
 
     // --- where the hero is: the walks to a cell start there
     // The map the hero is on now (its layer file as the scripts name it)

@@ -45,51 +45,51 @@ TEST_F(ElamStory, ANewGameIsPlayedFromTheTitleIntoCopper) {
     EXPECT_EQ(log.Steps(), (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(log.Villages(), (std::vector<long>{0, 1}));
 
-    World start = At("start.json");
+    World start = At("elam-start.json");
     EXPECT_EQ(start.Story(), 0);
     EXPECT_EQ(start.Text("map_file"), "Map\\Elam0.MAP");
     EXPECT_EQ(start.Int("hero_x"), 2112);
     EXPECT_EQ(start.Int("hero_y"), 2128);
 
-    World telescope = At("telescope.json");
+    World telescope = At("elam-telescope.json");
     EXPECT_EQ(telescope.Story(), 1);
     EXPECT_EQ(telescope.Text("map_file"), "Map\\Elam1.MAP");
     EXPECT_EQ(telescope.Hero(), (Cell{19, 28}));
 
-    World rogabel = At("rogabel.json");
+    World rogabel = At("elam-rogabel.json");
     EXPECT_EQ(rogabel.Story(), 2);
     EXPECT_EQ(Friends(rogabel), (std::vector<long>{1, 0, 0}));
     EXPECT_EQ(Companions(rogabel), (std::vector<long>{0, 6}));
 
-    World service = At("service.json");
+    World service = At("elam-service.json");
     EXPECT_EQ(service.Story(), 3);
     EXPECT_EQ(service.Text("map_file"), "Map\\Elam1.MAP");
 
-    World friends = At("friends.json");
+    World friends = At("elam-friends.json");
     EXPECT_EQ(friends.Story(), 4);
     EXPECT_EQ(Friends(friends), (std::vector<long>{1, 1, 1}));
     EXPECT_EQ(Companions(friends), (std::vector<long>{8, 6}));  // both slots were taken
 
-    EXPECT_EQ(At("permit.json").Story(), 5);
-    EXPECT_EQ(At("gate.json").Story(), 6);
-    EXPECT_EQ(At("clearing.json").Hero(), (Cell{116, 35}));
+    EXPECT_EQ(At("elam-permit.json").Story(), 5);
+    EXPECT_EQ(At("elam-gate.json").Story(), 6);
+    EXPECT_EQ(At("elam-clearing.json").Hero(), (Cell{116, 35}));
 
-    World fire = At("fire.json");
+    World fire = At("elam-fire.json");
     EXPECT_EQ(fire.Story(), 7);
     EXPECT_EQ(Friends(fire), (std::vector<long>{1, 1, 1}));
 
     // The clearing's zone cell: no battles, the hero put before the tree.
-    World opening = At("opening.json");
+    World opening = At("elam-opening.json");
     EXPECT_EQ(opening.Story(), 7);
     EXPECT_EQ(opening.Int("bat"), 0);
     EXPECT_EQ(opening.Hero(), (Cell{116, 36}));
 
     const std::vector<long> forest_list = {33, 34, 34, 35, 33, 33};
-    World forest = At("forest.json");
+    World forest = At("elam-forest.json");
     EXPECT_EQ(Encounters(forest), forest_list);
     EXPECT_GE(forest.Int("bat"), 20);  // set at the zone cell a few steps back
 
-    World alone = At("alone.json");
+    World alone = At("elam-alone.json");
     EXPECT_EQ(alone.Story(), 8);
     EXPECT_EQ(Friends(alone), (std::vector<long>{0, 0, 0}));
     EXPECT_EQ(Companions(alone), (std::vector<long>{0, 0}));
@@ -100,7 +100,7 @@ TEST_F(ElamStory, ANewGameIsPlayedFromTheTitleIntoCopper) {
     // The road east: no battle on the way, and Copper as its scenario's
     // saved game has it.
     EXPECT_TRUE(log.Battles().empty());
-    for (const std::string& d : story::Differences(At("copper.json"), story::Copper_Start()))
+    for (const std::string& d : story::Differences(At("elam-end.json"), story::Copper_Start()))
         ADD_FAILURE() << "into Copper: " << d;
 
     // The scenes' sounds, in the story's order.
