@@ -296,7 +296,7 @@ TEST(HeadlessRunner, RepeatsABlockUntilItsEvent) {
     };
     const Case cases[] = {
         {"waiting in an on line", "repeat until done\nat +100 tap Enter\non count\nend\n"},
-        {"waiting for a time", "repeat until done\nat +100 tap Enter\nat +900 key up Enter\nend\n"},
+        {"waiting for a time", "repeat until done\nat +100 tap Enter\nat +900 wait\nend\n"},
     };
     for (const Case& c : cases) {
         vorn_test::TempDir work;

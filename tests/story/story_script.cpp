@@ -131,7 +131,7 @@ void StoryScript::Tap_Step(char step, bool moves, const std::string& where) {
     // time than the taps are apart, so it takes one.
     Line("repeat until step");
     At(STEP_GAP, std::string("tap ") + Step_Key(step));
-    At(STEP_RETRY, std::string("key up ") + Step_Key(step));
+    At(STEP_RETRY, "wait");
     Line("end");
     if (moves) hero_ = Step_Target(hero_, step);
     steps_.push_back({moves, hero_, where});
@@ -271,8 +271,7 @@ void StoryScript::Arrive(const std::string& map_file, Cell at) {
     Now_On(map_file, at);
 }
 
-// A wait that presses nothing: the key line releases a key already up.
-void StoryScript::Pause(int ms) { At(ms, "key up Enter"); }
+void StoryScript::Pause(int ms) { At(ms, "wait"); }
 
 // --- screens
 

@@ -25,6 +25,7 @@ enum class Action {
     MouseUp,
     Click,
     Dump,
+    Wait,
     Close,
     Signal,
     On,
@@ -208,6 +209,8 @@ bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* erro
     } else if (a == "dump" && n == 4) {
         line.action = Action::Dump;
         line.arg = w[3];
+    } else if (a == "wait" && n == 3) {
+        line.action = Action::Wait;
     } else if (a == "close" && n == 3) {
         line.action = Action::Close;
     } else if (a == "signal" && n == 4 && (w[3] == "INT" || w[3] == "TERM")) {
@@ -268,6 +271,7 @@ void run_line(const Line& line) {
         case Action::Signal:
             raise(line.signal);
             break;
+        case Action::Wait:  // only its time counts
         case Action::On:
         case Action::Repeat:
         case Action::End:
