@@ -75,7 +75,10 @@ int Choose_Battle_Item(int) {
         int chosen = Draw_Item_List() != 0 ? g_battle_item_list.selected_slot : 0;
         Draw_Battle_Cursor(g_mouse_x, g_mouse_y);
         Present_Frame16();
-        if (g_mouse_right_click) return CMD_CANCELLED;
+        if (g_mouse_right_click) {
+            g_mouse_right_click = 0;  // taken here: the command menu must not see it
+            return CMD_CANCELLED;
+        }
         Read_Keyboard();
         Read_Mouse_Clicks();
         Pump_Message();
@@ -94,6 +97,7 @@ int Choose_Item_Target(int slot) {
         Read_Mouse_Clicks();
         Read_Keyboard();
         if (g_mouse_right_click) {
+            g_mouse_right_click = 0;  // taken here: the item list must not see it
             g_battle_cursor_kind = CURSOR_ARROW;
             return CMD_CANCELLED;
         }

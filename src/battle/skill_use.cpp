@@ -439,7 +439,10 @@ int Choose_Special_Move(int slot) {
         bool chosen = Draw_Special_List(f.special_count) != 0;
         Draw_Battle_Cursor(g_mouse_x, g_mouse_y);
         Present_Frame16();
-        if (g_mouse_right_click) return CMD_CANCELLED;
+        if (g_mouse_right_click) {
+            g_mouse_right_click = 0;  // taken here: the command menu must not see it
+            return CMD_CANCELLED;
+        }
         if (!chosen) continue;
         int index = g_special_list.selected_slot;
         if (f.fp >= f.specials[index].Fp) {

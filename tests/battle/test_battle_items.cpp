@@ -202,6 +202,24 @@ TEST_F(ItemMenu, AnHpRestorerChosenFromTheMenuRaisesAFallenMember) {
     EXPECT_EQ(g_battle_cursor_on, 0);
 }
 
+// A right click in the target pick goes back to the item list, where the
+// click is no longer seen.
+TEST_F(ItemMenu, CancellingTheTargetGoesBackToTheList) {
+    Show_At(0, 400, 300);
+    Show_At(1, 200, 150);
+    g_inventory[1].count = 2;
+    g_fighters[1].hp = 10;
+    Script({{200, Click_Row(0)},
+            {800, "click right 100 100"},
+            {1600, Click_Row(0)},
+            {2400, Click_On(200, 150)}});
+    uint32_t start = host::null::run_ms();
+    EXPECT_EQ(Do_Item(0), ACT_IDLE);
+    EXPECT_GE(host::null::run_ms() - start, 2400u);
+    EXPECT_EQ(g_inventory[1].count, 1);
+    EXPECT_EQ(g_fighters[1].hp, 50);
+}
+
 TEST_F(ItemMenu, ARightClickCancelsTheTargetPick) {
     Script({{200, "click right 100 100"}});
     EXPECT_EQ(Choose_Item_Target(0), CMD_CANCELLED);
