@@ -1,5 +1,7 @@
 #include "story/copper_late_story.h"
 
+#include "story/ensier_story.h"
+
 namespace story {
 
 namespace {
@@ -39,11 +41,13 @@ RegionStart Copper_Late_Start() {
     start.col = "Map\\Copper0.COL";
     start.hero = OFF_THE_CARRIAGE;
     start.story = 67;
+    start.flags = Late_Flags();
     start.friends = {{2, 1}};  // Rita
     start.party = {0, 3, 0, 10, 15};
     start.money = 100;
     start.inventory = {{1, 8}, {3, 4}};
     start.war = 5;
+    start.members = Late_Party();
     return start;
 }
 

@@ -1,5 +1,7 @@
 #include "story/dong_story.h"
 
+#include "story/ensier_story.h"
+
 namespace story {
 
 namespace {
@@ -32,6 +34,7 @@ RegionStart Dong_Start() {
     start.col = "Map\\dong.COL";
     start.hero = IN_THE_CAVE;
     start.story = 62;
+    start.flags = Late_Flags();
     start.friends = {{1, 1}, {2, 1}, {3, 1}};  // Hiram, Rita and Namir
     // Namir travels with them, but the two companions' slots hold Hiram
     // (with his toy) and Rita (with her pet).
@@ -41,6 +44,7 @@ RegionStart Dong_Start() {
     start.encounters = {39, 44, 49, 50, 51, 52, 53};
     start.bat = 60;
     start.war = 21;
+    start.members = Late_Party();
     return start;
 }
 

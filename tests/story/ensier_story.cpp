@@ -81,6 +81,22 @@ constexpr Cell OFF_THE_CARRIAGE_IN_COPPER = {73, 212};
 
 }  // namespace
 
+std::vector<RegionStart::Member> Late_Party() {
+    return {
+        {.cast = 0, .level = 2, .hp_max = 100, .exp = 101, .attack = 16, .power = 13},
+        {.cast = 1, .level = 10, .hp_max = 375, .exp = 0, .attack = 30, .power = 30},
+        {.cast = 2, .level = 11, .hp_max = 385, .exp = 1002, .attack = 24, .power = 23},
+        {.cast = 15, .level = 10, .hp_max = 225, .exp = 0, .attack = 15, .power = 15},
+        {.cast = 20, .level = 10, .hp_max = 310, .exp = 0, .attack = 24, .power = 24},
+        {.cast = 5, .level = 11, .hp_max = 90, .exp = 2875, .attack = 6, .power = 6},
+        {.cast = 25, .level = 11, .hp_max = 300, .exp = 2875, .attack = 18, .power = 18},
+    };
+}
+
+std::vector<std::pair<int, int>> Late_Flags() {
+    return {{0, 1}, {88, 2}, {89, 2}, {90, 1}, {91, 1}, {98, 1}};
+}
+
 RegionStart Ensier_Start() {
     RegionStart start;
     start.village = 11;
@@ -89,6 +105,7 @@ RegionStart Ensier_Start() {
     start.col = "Map\\bada.COL";
     start.hero = FROM_ZALTIS;
     start.story = 55;
+    start.flags = Late_Flags();
     start.friends = {{1, 1}, {2, 1}};  // Hiram and Rita
     // Hiram in the second slot (his toy with him), Rita in the first (her pet).
     start.party = {0, 3, 2, 10, 15};
@@ -98,6 +115,7 @@ RegionStart Ensier_Start() {
     start.bat = 60;
     start.war = 20;
     start.camp_allowed = 1;
+    start.members = Late_Party();
     return start;
 }
 
@@ -176,6 +194,7 @@ RegionStart Ensier_Return_Start() {
     start.col = "Map\\BADA.COL";
     start.hero = WHERE_THE_PARTY_WOKE;
     start.story = 64;
+    start.flags = Late_Flags();
     start.friends = {{2, 1}};  // Rita alone with the hero
     start.party = {0, 3, 0, 10, 15};
     start.money = 100;
@@ -184,6 +203,7 @@ RegionStart Ensier_Return_Start() {
     start.bat = 60;
     start.war = 20;
     start.camp_allowed = 1;
+    start.members = Late_Party();
     return start;
 }
 

@@ -7,11 +7,25 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "story/region_start.h"
 #include "story/story_script.h"
 
 namespace story {
+
+// The party's cast rows from Ensier to the ending, as the story's fixed
+// battles before Ensier leave them (a won battle raises a member one level
+// at most): the boy's form after the wild dog; the hero's first grown form
+// at its limit and his second at level 11; Hiram and his first toy at 10;
+// Rita and her first pet at 11. Namir has not fought.
+std::vector<RegionStart::Member> Late_Party();
+
+// The flags the story has set by the arrival in Ensier: the first refusal
+// in Copper, the two thread tasks and the pet of Zaltis, the first visits
+// of Echion and Zaltis.
+std::vector<std::pair<int, int>> Late_Flags();
 
 // Ensier as Zaltis leaves it: the party of three (the hero, Hiram and
 // Rita) on the coast toward Zaltis at step 55.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "story/ensier_story.h"
+
 namespace story {
 
 namespace {
@@ -40,8 +42,9 @@ RegionStart Lei_Start() {
     start.col = "MAP\\elam0.COL";
     start.hero = BY_THE_TUNNELS;
     start.story = 69;
-    start.flags = {{70, 1}};   // Copper's tunnels open
-    start.friends = {{2, 1}};  // Rita
+    start.flags = Late_Flags();
+    start.flags.push_back({70, 1});  // Copper's tunnels open
+    start.friends = {{2, 1}};        // Rita
     start.party = {0, 3, 0, 10, 15};
     start.money = 100;
     start.inventory = {{1, 8}, {3, 4}};
@@ -49,6 +52,7 @@ RegionStart Lei_Start() {
     start.bat = 60;
     start.war = 1;
     start.camp_allowed = 1;
+    start.members = Late_Party();
     return start;
 }
 
