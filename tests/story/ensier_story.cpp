@@ -63,6 +63,9 @@ constexpr Cell RESTAURANT_MAT = {99, 118};
 constexpr Cell OUT_OF_THE_RESTAURANT = {51, 130};
 constexpr Cell VILLAGE_CARRIAGE = {84, 80};
 constexpr int COPPER_ROW = 0;
+constexpr const char* COPPER_VILLAGE = "Map\\Copper0.MAP";
+constexpr Cell OFF_THE_CARRIAGE_IN_COPPER = {73, 212};
+
 // Two women walk their rounds in the north-west of the village, between
 // the way in from the coast and the houses: a walk there keeps off them.
 std::vector<Cell> Village_Rounds() {
@@ -76,8 +79,6 @@ const WalkRules IN_THE_VILLAGE = {.closed = Village_Rounds()};
 // The fence's one opening is the lookout's line, which does nothing after
 // the night it shows.
 const WalkRules THROUGH_THE_LOOKOUT = {.events = {46}, .closed = Village_Rounds()};
-constexpr const char* COPPER_VILLAGE = "Map\\Copper0.MAP";
-constexpr Cell OFF_THE_CARRIAGE_IN_COPPER = {73, 212};
 
 }  // namespace
 
@@ -182,10 +183,6 @@ void Play_Ensier(StoryScript& s) {
     s.Dump("ensier-end.json");
 }
 
-}  // namespace story
-
-namespace story {
-
 RegionStart Ensier_Return_Start() {
     RegionStart start;
     start.village = 11;
@@ -222,7 +219,7 @@ void Play_Ensier_Return(StoryScript& s) {
     s.Dump("ensier-return-news.json");
 
     // Step 65: up to the shore and the last camp, where Rita wants to see
-    // the hero's home.
+    // the hero's home village rebuilt.
     s.Walk_To(RESTAURANT_MAT);
     s.Arrive(VILLAGE, OUT_OF_THE_RESTAURANT);
     s.Walk_To(WAY_UP_TO_THE_SHORE, THROUGH_THE_LOOKOUT);
