@@ -121,6 +121,8 @@ RegionStart Ensier_Start() {
 }
 
 void Play_Ensier(StoryScript& s) {
+    // Zaltis's way out leaves the party on this coast.
+    s.Now_On(Ensier_Start().map, FROM_ZALTIS);
     s.Dump("ensier-start.json");
 
     // Step 55: down the coast and up into the village, which the party
