@@ -16,7 +16,8 @@ constexpr const char* GERIS = "Map\\GW-0.MAP";
 // Where the exits and scenes put the hero.
 constexpr Cell FROM_SEASITE = {23, 50};
 constexpr Cell ON_THE_MIDDLE_ROAD = {105, 24};
-constexpr Cell BEFORE_THE_GATE = {84, 231};
+constexpr Cell UP_THE_ROAD = {84, 231};
+constexpr Cell BEFORE_THE_GATE = {104, 63};
 constexpr Cell INSIDE_THE_GATE = {24, 209};
 constexpr Cell ENTRANCE_HALL = {98, 29};
 constexpr Cell AFTER_THE_REWARD = {40, 39};  // ten cells up-left of the door, then one back
@@ -40,7 +41,8 @@ constexpr Cell IN_GERIS = {25, 38};
 // parity reaches) and of the actors.
 constexpr Cell TO_THE_MIDDLE_ROAD = {31, 58};   // event 133
 constexpr Cell TO_THE_WALLS = {107, 30};        // event 209
-constexpr Cell GATE_KNIGHTS_LINE = {101, 62};   // event 56
+constexpr Cell TO_THE_GATE = {86, 229};         // event 206
+constexpr Cell GATE_KNIGHTS_LINE = {103, 62};   // event 56
 constexpr Cell PALACE_DOORS = {39, 40};         // event 141
 constexpr Cell THRONE_ROOM_DOOR = {91, 20};     // event 150
 constexpr Cell THRONE_ROOM_WAY_OUT = {53, 54};  // event 153
@@ -108,11 +110,13 @@ RegionStart Laconia_Start() {
 void Play_Laconia(StoryScript& s) {
     s.Dump("laconia-start.json");
 
-    // Step 20: along the road to the walls, where the gate knight lets the
-    // party in on the strength of the certificate.
+    // Step 20: along the road and up to the walls, where the gate knight
+    // lets the party in on the strength of the certificate.
     s.Walk_To(TO_THE_MIDDLE_ROAD);
     s.Arrive(MIDDLE_ROAD, ON_THE_MIDDLE_ROAD);
     s.Walk_To(TO_THE_WALLS);
+    s.Arrive(BEFORE_THE_WALLS, UP_THE_ROAD);
+    s.Walk_To(TO_THE_GATE);
     s.Arrive(BEFORE_THE_WALLS, BEFORE_THE_GATE);
     s.Walk_To(GATE_KNIGHTS_LINE);
     s.Talk_Until_Story(21);
