@@ -74,11 +74,14 @@ TEST_F(LaconiaStory, TheRoyalCityIsPlayedFromItsFirstStepToGeris) {
     EXPECT_EQ(geris.Array("party").at(2), 2);
     EXPECT_EQ(log.Villages().back(), 4);
 
+    // The battle screen only for the two shows, the water's on ground 8 and
+    // the wind's on 9: no monster on the way.
     if (story::BATTLES_LANDED) {
-        std::vector<std::string> shows;
-        for (const story::StoryLog::Battle& b : log.Battles())
-            if (b.kind == "show") shows.push_back(b.enemies);
-        EXPECT_EQ(shows, (std::vector<std::string>{"82", "82"}));
+        std::vector<std::string> screens;
+        for (const std::string& line : r.events("battle", "\"phase\":\"start\""))
+            screens.push_back(vorn_test::json_field(line, "kind") + " " +
+                              vorn_test::json_field(line, "ground"));
+        EXPECT_EQ(screens, (std::vector<std::string>{"show 8", "show 9"}));
     }
 }
 

@@ -72,13 +72,13 @@ TEST_F(SeasiteStory, TheTouristTownIsPlayedFromItsFirstStepToLaconia) {
     for (const std::string& d : story::Differences(laconia, story::Laconia_Start()))
         ADD_FAILURE() << "into Laconia: " << d;
 
-    // The poachers fought and beaten.
+    // The poachers fought and beaten; no other battle on the way.
     if (story::BATTLES_LANDED) {
         const std::vector<story::StoryLog::Battle> battles = log.Battles();
-        ASSERT_FALSE(battles.empty());
-        EXPECT_EQ(battles.back().kind, "scripted");
-        EXPECT_EQ(battles.back().enemies, "59 67");
-        EXPECT_EQ(battles.back().result, "won");
+        ASSERT_EQ(battles.size(), 1u);
+        EXPECT_EQ(battles[0].kind, "scripted");
+        EXPECT_EQ(battles[0].enemies, "59,67");
+        EXPECT_EQ(battles[0].result, "won");
     }
 }
 

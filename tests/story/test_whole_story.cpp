@@ -33,9 +33,9 @@ TEST_F(WholeStory, IsPlayedFromTheTitleRegionByRegion) {
     if (story::BATTLES_LANDED) {
         std::vector<std::string> fought;
         for (const story::StoryLog::Battle& b : log.Battles())
-            fought.push_back(b.kind + " " + b.enemies + " " + b.result);
+            fought.push_back(b.kind + " " + b.enemies + (b.result.empty() ? "" : " " + b.result));
         EXPECT_EQ(fought, (std::vector<std::string>{"scripted 37 won", "scripted 38 lost",
-                                                    "scripted 59 67 won", "show 82", "show 82"}));
+                                                    "scripted 59,67 won", "show 82", "show 82"}));
     }
     // Copper begins as its scenario's saved game has it.
     for (const std::string& d : story::Differences(At("copper-start.json"), story::Copper_Start()))
