@@ -198,7 +198,8 @@ TEST_F(LaconiaMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {
             }
 }
 
-// The encounter list is set at the gate and at the arrival from Seasite:
+// The encounter list is set at the gate (and by the gate's way before the
+// walls) and at the arrival from Seasite:
 // the road's stretches the story takes stay under the shortest count a
 // random battle can roll (30 steps).
 TEST_F(LaconiaMaps, TheStorysWalksThroughTheWildsStayShort) {
@@ -206,7 +207,9 @@ TEST_F(LaconiaMaps, TheStorysWalksThroughTheWildsStayShort) {
                       Steps_To({LA2, 23, 160}, 233);
     EXPECT_GT(south, 0);
     EXPECT_LT(south, 30);
-    const int from_seasite = Steps_To({LA0, 23, 50}, 133) + Steps_To({LA1, 105, 24}, 209);
+    // Up to the gate, where the city's way out before it sets the list again.
+    const int from_seasite = Steps_To({LA0, 23, 50}, 133) + Steps_To({LA1, 105, 24}, 209) +
+                             Steps_To({WALLS, 84, 231}, 206);
     EXPECT_GT(from_seasite, 0);
     EXPECT_LT(from_seasite, 30);
 }

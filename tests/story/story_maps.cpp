@@ -140,6 +140,13 @@ std::vector<Cell> Round_Cells(Cell start, const std::string& steps) {
     return cells;
 }
 
+std::vector<Cell> Cells_In(Cell top_left, Cell bottom_right) {
+    std::vector<Cell> cells;
+    for (int y = top_left.y; y <= bottom_right.y; ++y)
+        for (int x = top_left.x; x <= bottom_right.x; ++x) cells.push_back({x, y});
+    return cells;
+}
+
 bool Blocked(const MapCells& map, const WalkRules& rules, Cell c) {
     if (Listed(rules.closed, c)) return true;
     return map.Wall(c) != 0 && !Listed(rules.open, c);

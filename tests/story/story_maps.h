@@ -61,6 +61,10 @@ struct WalkRules {
 // closes them.
 std::vector<Cell> Round_Cells(Cell start, const std::string& steps);
 
+// Every cell of a rectangle, corners included: the ground a wandering actor
+// covers on its round, say, for WalkRules::closed.
+std::vector<Cell> Cells_In(Cell top_left, Cell bottom_right);
+
 // A cell the hero cannot step into: a wall the rules do not open, or a cell
 // they close.
 bool Blocked(const MapCells& map, const WalkRules& rules, Cell c);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "story/copper_story.h"
+#include "story/seasite_story.h"
 #include "story/story_run.h"
 
 namespace {
@@ -73,6 +74,8 @@ TEST_F(CopperStory, TheMiningVillageIsPlayedFromItsFirstStepToSeasite) {
     EXPECT_EQ(seasite.Array("party").at(1), 0);
     EXPECT_EQ(seasite.Array("party").at(2), 0);
     EXPECT_EQ(log.Villages().back(), 2);
+    for (const std::string& d : story::Differences(seasite, story::Seasite_Start()))
+        ADD_FAILURE() << "into Seasite: " << d;
 
     // The two fixed battles: the wild dog won, the centipede lost on purpose.
     if (story::BATTLES_LANDED) {

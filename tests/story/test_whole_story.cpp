@@ -9,6 +9,8 @@
 
 #include "story/copper_story.h"
 #include "story/ensier_story.h"
+#include "story/laconia_story.h"
+#include "story/seasite_story.h"
 #include "story/story_run.h"
 #include "story/whole_story.h"
 
@@ -25,19 +27,26 @@ TEST_F(WholeStory, IsPlayedFromTheTitleRegionByRegion) {
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
-    std::vector<long> steps(15);
+    std::vector<long> steps(24);
     std::iota(steps.begin(), steps.end(), 1);
     EXPECT_EQ(log.Steps(), steps);
-    EXPECT_EQ(log.Villages(), (std::vector<long>{0, 1, 2}));
+    EXPECT_EQ(log.Villages(), (std::vector<long>{0, 1, 2, 3, 4}));
     if (story::BATTLES_LANDED) {
         std::vector<std::string> fought;
         for (const story::StoryLog::Battle& b : log.Battles())
-            fought.push_back(b.kind + " " + b.enemies + " " + b.result);
-        EXPECT_EQ(fought, (std::vector<std::string>{"scripted 37 won", "scripted 38 lost"}));
+            fought.push_back(b.kind + " " + b.enemies + (b.result.empty() ? "" : " " + b.result));
+        EXPECT_EQ(fought, (std::vector<std::string>{"scripted 37 won", "scripted 38 lost",
+                                                    "scripted 59,67 won", "show 82", "show 82"}));
     }
     // Copper begins as its scenario's saved game has it.
     for (const std::string& d : story::Differences(At("copper-start.json"), story::Copper_Start()))
         ADD_FAILURE() << "into Copper: " << d;
+    for (const std::string& d :
+         story::Differences(At("seasite-start.json"), story::Seasite_Start()))
+        ADD_FAILURE() << "into Seasite: " << d;
+    for (const std::string& d :
+         story::Differences(At("laconia-start.json"), story::Laconia_Start()))
+        ADD_FAILURE() << "into Laconia: " << d;
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include "story/dong_story.h"
 #include "story/elam_story.h"
 #include "story/ensier_story.h"
+#include "story/laconia_story.h"
 #include "story/lei_story.h"
+#include "story/seasite_story.h"
 
 namespace story {
 
 void Play_Whole_Story(StoryScript& s) {
     Play_Elam(s);
     Play_Copper(s);
+    Play_Seasite(s);
+    Play_Laconia(s);
 }
 
 void Play_From_Ensier(StoryScript& s) {
