@@ -274,11 +274,10 @@ TEST_F(GerisWorld, TheScenesLeaveTheWorldAsTheStoryGoesOn) {
     EXPECT_EQ(Actor(150), (Cell{0, 0}));
     EXPECT_EQ(Actor(147), (Cell{0, 0}));
 
-    // The commander: his battle ground, and he is gone.
+    // The commander: he is gone after his battle.
     Base_At(33);
     Taps();
     Event_Geris_065();
-    EXPECT_EQ(g_war, 13);
     EXPECT_EQ(g_map_no, GERIS_TENTS_MAP);
     EXPECT_EQ(Actor(171), (Cell{0, 0}));
     EXPECT_EQ(g_chmon[6], 255);

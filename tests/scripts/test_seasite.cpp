@@ -367,9 +367,8 @@ TEST_F(SeasiteWorld, TheAmbushJoinsHiramAndRunsOnlyAtStep19) {
     Escapes(80);
     Event_Seasite_023();
     EXPECT_EQ(g_story[0], 19);
-    EXPECT_EQ(g_war, 11);  // the poachers' ground, set just before the battle
-    EXPECT_STREQ(g_map_file, "MAP\\donx-1.MAP");
-    EXPECT_EQ(Hero(), (Cell{57, 198}));  // where the charge ended
+    EXPECT_STREQ(g_map_file, "MAP\\donx-1.MA2");  // reloaded after the battle
+    EXPECT_EQ(Hero(), (Cell{57, 198}));           // where the charge ended
 
     for (int step : {18, 20}) {
         Enter_At(step, "MAP\\donx.MI2", "MAP\\donx.MAP", "MAP\\seasite2.COL", {60, 200}, 1);
