@@ -7,13 +7,13 @@
 #include <string>
 
 #include "battle/battle_result.h"
-#include "battle_fixture.h"
+#include "result_fixture.h"
 
 namespace {
 
-using battle_test::BattleWorld;
+using result_test::ResultWorld;
 
-class BattleResult : public BattleWorld {
+class BattleResult : public ResultWorld {
   protected:
     // Three of the given monster in slots 7-9.
     static void Three_Of(int cast_id) {

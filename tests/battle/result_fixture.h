@@ -1,7 +1,7 @@
-// A battle world on the null machine: the display open, a 16-bit background
-// picture, the cast table at its starting values, an empty roster and ten
-// cleared fighters, fixed rolls; and a helper that puts a cast row into a
-// battle slot the way the set-up copies it.
+// A world for the battle results on the null machine: the display open, a
+// 16-bit background picture, the cast table at its starting values, an empty
+// roster and ten cleared fighters, fixed rolls; and a helper that puts a cast
+// row into a battle slot the way the set-up copies it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,9 +19,9 @@
 #include "menus/items.h"
 #include "platform/display/draw16.h"
 
-namespace battle_test {
+namespace result_test {
 
-class BattleWorld : public command_test::CommandWorld {
+class ResultWorld : public command_test::CommandWorld {
   protected:
     void SetUp() override {
         CommandWorld::SetUp();
@@ -97,4 +97,4 @@ class BattleWorld : public command_test::CommandWorld {
     std::vector<uint16_t> background_;
 };
 
-}  // namespace battle_test
+}  // namespace result_test
