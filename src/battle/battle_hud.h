@@ -34,8 +34,16 @@ extern uint16_t* g_menu_bar_image;  // the menu panel (and the result bar)
 extern uint16_t* g_info_panel_image;
 // [pair][0] normal, [pair][1] highlighted; pair 11 [0] is the disabled icon.
 extern uint16_t* g_command_icons[COMMAND_ICON_PAIRS][2];
+// The mood icons' blink: the dominant mood's icon frame (0 or 1) and a
+// count of draws 0-15; the frame flips on every fourth draw.
+extern int32_t g_mood_blink_frame;
+extern int32_t g_mood_blink_count;
 
+// Buffers of their listed sizes with their pictures (the face is loaded
+// later, the cursor strips go into g_cursor_frames[1..4]); a second load
+// frees the first set.
 void Load_Battle_Ui_Sprites();
+// Frees what was allocated; the battle screen ends (g_battle_on cleared).
 void Free_Battle_Ui_Sprites();
 
 void Draw_Fighter_Info_Panel(int slot);

@@ -142,17 +142,24 @@ extern int32_t g_no_escape;  // 1 in a scripted battle
 // battle results when the party is wiped out.
 extern uint16_t g_game_over;
 extern char g_ground_files[GROUND_COUNT][GROUND_FILE_SIZE];
+// 1 from a start's set-up until the interface sprites are freed at the end
+// of the battle screen; the runner's state dump shows the battle meanwhile.
+extern int32_t g_battle_on;
 
 // The battle screens' starts: 16 bits, the ground, the commands, the
 // fighters and the interface, then a black screen presented ten times.
 void Start_Random_Battle(int ground);
-// The same for a roster the caller has filled.
-void Start_Scripted_Battle(int ground);
+// The same for a roster the caller has filled; show: a battle-screen scene
+// without a fight (only the runner's log tells it apart).
+void Start_Scripted_Battle(int ground, bool show = false);
 // The roster of a random battle, from g_chmon.
 void Roll_Encounter();
 // The ten fighters from the roster and the cast table, then placed.
 void Load_Fighters();
 void Place_Fighters();
+// Home and current place of the slot with the bottom-right corner of its
+// frame 0 at (x, y).
+void Place_At_Anchor(int slot, int x, int y);
 // g_draw_order by foot line; again after every move of a fighter.
 void Sort_Fighter_Draw_Order();
 

@@ -74,7 +74,8 @@ uint32_t Name_Hash(const std::string& s) {
 bool Apply_Damage(const fs::path& file, const std::string& name, Damage d) {
     std::error_code ec;
     uintmax_t size = fs::file_size(file, ec);
-    if (ec) return false;
+    // A file linked from the master tree is damaged in this copy only.
+    if (ec || !vorn_test::unshare_file(file.string())) return false;
     switch (d) {
         case Damage::Removed:
             return fs::remove(file, ec);

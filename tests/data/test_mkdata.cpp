@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "data/battle_names.h"
+#include "data/data_tree.h"
 #include "field/game_state.h"
 #include "host/host.h"
 #include "host/null/null_internal.h"
@@ -75,24 +77,9 @@ std::string Fold(std::string s) {
     return s;
 }
 
-std::vector<uint8_t> Read_Bytes(const std::string& game_path) {
-    std::vector<uint8_t> bytes;
-    size_t size = 0;
-    uint8_t* data = Load_File(game_path.c_str(), 64u << 20, &size);
-    if (data) {
-        bytes.assign(data, data + size);
-        std::free(data);
-    }
-    return bytes;
-}
-
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-    return at + 4 <= b.size() ? b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24
-                              : 0;
-}
-uint16_t U16(const std::vector<uint8_t>& b, size_t at) {
-    return at + 2 <= b.size() ? static_cast<uint16_t>(b[at] | b[at + 1] << 8) : 0;
-}
+using vorn_test::Read_Bytes;
+using vorn_test::U16;
+using vorn_test::U32;
 
 // The chunks of a RIFF form (tag and body offset, size), from offset at to end.
 std::map<std::string, std::pair<size_t, uint32_t>> Riff_Chunks(const std::vector<uint8_t>& b,
@@ -108,35 +95,7 @@ std::map<std::string, std::pair<size_t, uint32_t>> Riff_Chunks(const std::vector
     return chunks;
 }
 
-// Runs vorn-mkdata once per test process into a folder of its own and
-// makes it the working folder, as the game's.
-class DataTree : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        char pattern[] = "/tmp/vorn-data-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        s_root = pattern;
-        const std::string command =
-            std::string(VORN_MKDATA_BIN) + " " + s_root + " > " + s_root + ".log 2>&1";
-        s_status = std::system(command.c_str());
-    }
-    static void TearDownTestSuite() {
-        fs::remove_all(s_root);
-        fs::remove(s_root + ".log");
-    }
-    void SetUp() override {
-        ASSERT_EQ(s_status, 0) << "vorn-mkdata failed; see " << s_root << ".log";
-        previous_ = fs::current_path();
-        fs::current_path(s_root);
-    }
-    void TearDown() override { fs::current_path(previous_); }
-
-    static std::string s_root;
-    static int s_status;
-    fs::path previous_;
-};
-std::string DataTree::s_root;
-int DataTree::s_status = -1;
+using DataTree = vorn_test::DemoTreeTest;
 
 TEST_F(DataTree, EveryListedNameResolvesToExactlyOneFile) {
     const std::vector<Name> names = Read_Names();
@@ -146,7 +105,9 @@ TEST_F(DataTree, EveryListedNameResolvesToExactlyOneFile) {
         EXPECT_GT(Get_File_Size(n.path.c_str()), 0) << n.list << ": " << n.path;
         listed.insert(Fold(n.path));
     }
-    // Nothing in the tree outside the lists, and no two files that fold together.
+    // Nothing in the tree outside the lists and the battle's files, and no
+    // two files that fold together.
+    for (const std::string& b : vorn_test::Battle_File_Names()) listed.insert(Fold(b));
     std::set<std::string> seen;
     for (const auto& e : fs::recursive_directory_iterator(".")) {
         if (!e.is_regular_file()) continue;
@@ -450,13 +411,15 @@ TEST_F(DataTree, WritingAgainGivesTheSameTree) {
     const std::string other = pattern;
     ASSERT_EQ(std::system((std::string(VORN_MKDATA_BIN) + " " + other + " > /dev/null").c_str()),
               0);
-    for (const Name& n : Read_Names()) {
+    std::vector<std::string> paths = vorn_test::Battle_File_Names();
+    for (const Name& n : Read_Names()) paths.push_back(n.path);
+    for (const std::string& path : paths) {
         // Compare through the game's resolver in both trees.
-        const std::vector<uint8_t> here = Read_Bytes(n.path);
+        const std::vector<uint8_t> here = Read_Bytes(path);
         fs::current_path(other);
-        const std::vector<uint8_t> there = Read_Bytes(n.path);
+        const std::vector<uint8_t> there = Read_Bytes(path);
         fs::current_path(s_root);
-        EXPECT_TRUE(here == there) << n.path;
+        EXPECT_TRUE(here == there) << path;
     }
     fs::remove_all(other);
 }

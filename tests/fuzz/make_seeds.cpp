@@ -362,6 +362,18 @@ void File_Seeds() {
     Write_Text("files", "no_dot", {255, 100, 5, 6}, "VORN0");
 }
 
+// ---------------------------------------------------------------- ini
+void Ini_Seeds() {
+    // capacity, section length and bytes, key length and bytes, then the text.
+    Write_Text("ini", "sound_table", {30, 2, '3', '3', 3, 'W', '0', '3'},
+               "[33]\r\nW00=wav\\m000.wav\r\n  w03 = wav\\m003.wav \r\nW010=wav\\ten.wav\r\n"
+               "[-1]\r\nname=\xA8\x53\xA6\xB3\r\n");
+    Write_Text("ini", "short_buffer", {4, 1, 'a', 1, 'k'}, "[A]\nk=a value longer than four\n");
+    Write_Text("ini", "no_newline", {1, 0, 0}, "[33\nW00");
+    Write_Text("ini", "repeated", {47, 2, '-', '1', 4, 'n', 'a', 'm', 'e'},
+               "[-1]\nname=first\n[-1]\nname=second\n[ -1 ]\n\tNAME\t=\tthird\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -380,5 +392,6 @@ int main(int argc, char** argv) {
     Map_Seeds();
     Script_Seeds();
     File_Seeds();
+    Ini_Seeds();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +29,48 @@ TempDir::~TempDir() {
     if (!path_.empty()) fs::remove_all(path_, ec);
 }
 
+namespace {
+
+// The battle's pictures and sheets (the folder "bmp", in any case): tens of
+// megabytes that the game only reads.
+bool Linked_In_Copies(const fs::path& relative) {
+    std::string top = relative.begin()->string();
+    for (char& c : top) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return top == "bmp";
+}
+
+}  // namespace
+
 bool copy_folder(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::create_directories(to, ec);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) return false;
+    fs::recursive_directory_iterator it(from, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::path relative = fs::relative(it->path(), from, ec);
+        const fs::path target = fs::path(to) / relative;
+        if (ec) break;
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+            continue;
+        }
+        if (Linked_In_Copies(relative)) {
+            fs::remove(target, ec);
+            fs::create_hard_link(it->path(), target, ec);
+            if (!ec) continue;
+            ec.clear();  // another file system: copied like the rest
+        }
+        fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+    }
+    return !ec;
+}
+
+bool unshare_file(const std::string& path) {
+    std::error_code ec;
+    if (fs::hard_link_count(path, ec) <= 1 || ec) return !ec;
+    const std::string own = path + ".unshared";
+    fs::copy_file(path, own, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(own, path, ec);
     return !ec;
 }
 
@@ -39,6 +78,7 @@ bool write_text(const std::string& path, const std::string& text) {
     std::error_code ec;
     fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    fs::remove(p, ec);  // a linked file's other names keep their bytes
     std::ofstream out(path, std::ios::binary);
     out << text;
     return (bool)out;

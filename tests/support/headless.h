@@ -25,8 +25,13 @@ class TempDir {
 };
 
 // Copies the folder from into to (made when missing), files and folders.
+// The battle's folder "bmp", which the game only reads, is hard-linked, not
+// copied: change a file of it only with write_text, or after unshare_file.
 bool copy_folder(const std::string& from, const std::string& to);
-// Writes a whole file (folders on the way are made).
+// Gives a linked file a copy of its own, so a change to it stays in its tree.
+bool unshare_file(const std::string& path);
+// Writes a whole file (folders on the way are made); a linked file is
+// replaced, not written through.
 bool write_text(const std::string& path, const std::string& text);
 std::string read_text(const std::string& path);
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "battle/battle_setup.h"
 #include "battle/cast_table.h"
 #include "field/game_state.h"
 #include "field/npc.h"
@@ -82,6 +83,36 @@ std::string npc_slots() {
     return "[" + list + "]";
 }
 
+// The battle while one runs: the roster (the cast of each present entry, -1
+// for the others) and the fighters of the present slots.
+std::string battle() {
+    std::string roster;
+    for (int slot = 0; slot < BATTLE_SLOTS; ++slot)
+        roster += std::string(slot ? "," : "") +
+                  std::to_string(Slot_Present(slot) ? g_battle_roster[slot].cast_id : -1);
+    std::string fighters;
+    for (int slot = 0; slot < BATTLE_SLOTS; ++slot) {
+        if (!Slot_Present(slot)) continue;
+        const Fighter& f = g_fighters[slot];
+        std::string row;
+        number(row, "slot", slot);
+        number(row, "cast", f.cast_id);
+        number(row, "hp", f.hp);
+        number(row, "hp_max", f.hp_max);
+        number(row, "fp", f.fp);
+        number(row, "fp_max", f.fp_max);
+        number(row, "gauge", f.gauge);
+        number(row, "action", f.action);
+        number(row, "status", f.status);
+        number(row, "pose", f.pose);
+        number(row, "gone", f.gone);
+        number(row, "x", f.x);
+        number(row, "y", f.y);
+        fighters += std::string(fighters.empty() ? "" : ",") + "{" + row + "}";
+    }
+    return "{\"roster\":[" + roster + "],\"fighters\":[" + fighters + "]}";
+}
+
 }  // namespace
 
 void Write_State_Dump(std::string& json) {
@@ -112,5 +143,6 @@ void Write_State_Dump(std::string& json) {
     raw(f, "inventory", inventory());
     raw(f, "cast", cast_rows());
     raw(f, "npcs", npc_slots());
+    if (g_battle_on) raw(f, "battle", battle());
     json = "{" + f + "}";
 }

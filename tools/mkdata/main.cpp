@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle_files.h"
 #include "catalogue.h"
 #include "out_tree.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (errors.empty()) written += Write_Battle_Files(&tree, &errors);
     for (const std::string& e : errors) std::fprintf(stderr, "vorn-mkdata: %s\n", e.c_str());
     if (!errors.empty()) return 1;
     std::printf("vorn-mkdata: %d files in %s\n", written, out_dir.c_str());
