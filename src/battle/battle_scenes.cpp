@@ -64,14 +64,6 @@ void Move_Toy_To_Enemy() {
 
 }  // namespace
 
-void Place_At_Anchor(int slot, int x, int y) {
-    if (slot < 0 || slot >= BATTLE_SLOTS) return;
-    const SpriteFrame& f = g_fighter_sprites[slot].frames[0];
-    Fighter& fighter = g_fighters[slot];
-    fighter.x = fighter.home_x = x - (f.x_offset + f.width);
-    fighter.y = fighter.home_y = y - (f.y_offset + f.height);
-}
-
 void Play_Toy_Strike_Scene() {
     Open_Scene(TOY_STRIKE_ANCHORS, int(sizeof TOY_STRIKE_ANCHORS / sizeof *TOY_STRIKE_ANCHORS));
     Move_Toy_To_Enemy();

@@ -11,7 +11,3 @@ constexpr int SCENE_FRAMES = 16;  // a pause: the scene redrawn and presented
 void Play_Toy_Strike_Scene();
 // The enemy in slot 7 uses its first special move on slot 0.
 void Play_Enemy_Skill_Scene();
-
-// The slot's frame 0 with its bottom-right corner at (x, y): home and
-// current place.
-void Place_At_Anchor(int slot, int x, int y);

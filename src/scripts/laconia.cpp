@@ -303,7 +303,7 @@ void Laconia_Three_Phases(const char* until_21, const char* at_22_23, const char
 // layers runs the set-up again, and with it the map's music request.
 void Run_Laconia_Show(LaconiaShow show) {
     Fill_Show_Roster();
-    Start_Scripted_Battle(SHOW_GROUNDS[show == LaconiaShow::ENEMY_SKILL ? 0 : 1]);
+    Start_Scripted_Battle(SHOW_GROUNDS[show == LaconiaShow::ENEMY_SKILL ? 0 : 1], true);
     if (show == LaconiaShow::ENEMY_SKILL)
         Play_Enemy_Skill_Scene();
     else

@@ -1,7 +1,7 @@
-// A world for the battle results on the null machine: the display open, a
-// 16-bit background picture, the cast table at its starting values, an empty
-// roster and ten cleared fighters, fixed rolls; and a helper that puts a cast
-// row into a battle slot the way the set-up copies it.
+// The battle world with what the end of a battle reads and writes cleared
+// (the book, the inventory, the money, the party slots, the story), a
+// helper that puts a cast row into a battle slot the way the set-up copies
+// it, and keys for the screens that wait.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,27 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_draw.h"
 #include "battle/battle_rolls.h"
 #include "battle/battle_setup.h"
 #include "battle/cast_table.h"
-#include "field/commands/command_fixture.h"
+#include "battle_fixture.h"
 #include "field/game_state.h"
+#include "host/null/null_host.h"
 #include "menus/items.h"
-#include "platform/display/draw16.h"
 
 namespace result_test {
 
-class ResultWorld : public command_test::CommandWorld {
+class ResultWorld : public battle_test::BattleWorld {
   protected:
     void SetUp() override {
-        CommandWorld::SetUp();
-        background_.assign(BACK16_PIXELS, 0);
-        g_background16 = background_.data();
-        std::memset(g_cast, 0, sizeof g_cast);
-        Init_Party_Cast();
-        Init_Monster_Cast();
-        std::memset(g_fighters, 0, sizeof g_fighters);
+        BattleWorld::SetUp();
         for (int slot = 0; slot < BATTLE_SLOTS; ++slot) Absent(slot);
         std::memset(g_mon, 0, sizeof g_mon);
         for (InvEntry& e : g_inventory) e.count = 0;
@@ -38,15 +31,6 @@ class ResultWorld : public command_test::CommandWorld {
         std::memset(g_story, 0, sizeof g_story);
         g_money = 0;
         g_game_over = 0;
-        g_no_escape = 0;
-        g_effect_active = 0;
-        g_battle_cursor_on = 0;
-        Clear_Roll_Queues();
-    }
-    void TearDown() override {
-        Clear_Roll_Queues();
-        g_background16 = nullptr;
-        CommandWorld::TearDown();
     }
 
     // The slot takes part with a copy of the cast row, as the set-up makes it.
@@ -80,21 +64,20 @@ class ResultWorld : public command_test::CommandWorld {
         g_fighters[slot].action = ACT_IDLE;
         g_battle_roster[slot] = {CAST_NONE, 0};
     }
-    static void Clock_Rolls(const std::vector<int>& values) {
-        Queue_Clock_Rolls(values.data(), static_cast<int>(values.size()));
-    }
     static void Rand_Rolls(const std::vector<int>& values) {
         Queue_Rand_Rolls(values.data(), static_cast<int>(values.size()));
     }
+    static void Clock_Rolls(const std::vector<int>& values) {
+        Queue_Clock_Rolls(values.data(), static_cast<int>(values.size()));
+    }
     // Enter held now and again every 200 ms, for the screens that wait.
     static void Keys_For_Waits(int count) {
-        std::vector<std::pair<int, std::string>> lines;
-        for (int i = 0; i < count; ++i) lines.push_back({200 * i, "tap Enter"});
-        Script_Lines(lines);
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += "at " + std::to_string(host::null::run_ms() + 200 * i) + " tap Enter\n";
+        host::null::ScriptError error;
+        ASSERT_TRUE(host::null::load_script(text, &error)) << error.line << ": " << error.why;
     }
-
-  private:
-    std::vector<uint16_t> background_;
 };
 
 }  // namespace result_test
