@@ -12,7 +12,7 @@
 #include "battle/battle_draw.h"
 #include "battle/battle_hud.h"
 #include "battle/battle_setup.h"
-#include "bench_ratios.h"
+#include "bench_support.h"
 #include "host/null/null_host.h"
 #include "platform/display/draw16.h"
 #include "platform/display/screen.h"
@@ -117,7 +117,8 @@ void BattleCommandMenuFrame(benchmark::State& state) {
 BENCHMARK(BattleCommandMenuFrame)->Unit(benchmark::kMicrosecond);
 
 const bool g_registered = [] {
-    Bench_Ratios().push_back({"BattleCommandMenuFrame", "", FRAME_BUDGET_US, "frame budget"});
+    Bench_Ratios().push_back(
+        {"BattleCommandMenuFrame", "", FRAME_BUDGET_US, "frame budget", "goal < 0.02"});
     return true;
 }();
 

@@ -2,29 +2,27 @@
 // vorn-mkdata (the tool built beside this program), beside a plain copy of
 // the same tree. Skipped when the tool is missing.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "bench_ratios.h"
+#include "bench_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Mkdata() {
-    std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "vorn-mkdata";
-}
+fs::path Mkdata() { return Bench_Tool("vorn-mkdata"); }
 
-// A folder of its own under the temporary folder, removed with the object.
+// A folder of its own in the bench folder, removed with the object.
 struct Scratch {
     fs::path dir;
     Scratch() {
-        char pattern[] = "/tmp/vorn-bench-data-XXXXXX";
-        if (::mkdtemp(pattern)) dir = pattern;
+        static int count = 0;
+        dir = Bench_Folder() / ("data-" + std::to_string(count++));
+        std::error_code ignored;
+        if (!fs::create_directories(dir, ignored)) dir.clear();
     }
     ~Scratch() {
         std::error_code ignored;
@@ -68,8 +66,9 @@ BENCHMARK(WriteDemoTree)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iteratio
 BENCHMARK(CopyDemoTree)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(3);
 
 const bool g_registered = [] {
-    Bench_Ratios().push_back(
-        {"WriteDemoTree/iterations:3/real_time", "CopyDemoTree/iterations:3/real_time"});
+    Bench_Ratios().push_back({"WriteDemoTree/iterations:3/real_time",
+                              "CopyDemoTree/iterations:3/real_time", 0, "",
+                              "writing the tree beside copying it"});
     return true;
 }();
 

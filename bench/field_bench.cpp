@@ -1,25 +1,17 @@
-// The field's hot paths and the game's start on the demo data: a field frame
-// on the busiest map (beside the 33 ms frame budget), the decode of a tile
-// image and a save's round trip (each beside a memcpy of the same bytes),
-// and whole headless runs: from the start to the first title frame, and the
-// prologue played through by its scenario test (beside the 33 ms budget of
-// one frame; the title run also counts the virtual time it covers).
-//
-// The demo data is written once into a temporary folder by vorn-mkdata, and
-// the headless runner and the test program are the ones built beside this
-// program; a benchmark whose tool is missing is skipped.
+// The field's hot paths on the demo data: a field frame on the busiest map
+// (beside the 33 ms frame budget); the decode of a map layer file and of the
+// largest tile image, each beside a memcpy of its pixels, the layer also
+// beside SDL_image's PCX loader; and a save's round trip beside writing and
+// reading back the same bytes with the same file calls.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "bench_ratios.h"
+#include "bench_support.h"
 #include "field/game_state.h"
 #include "field/map_layers.h"
 #include "field/npc.h"
@@ -30,58 +22,36 @@
 #include "platform/files/files.h"
 #include "platform/images/pcx.h"
 #include "platform/input/input.h"
+#if VORN_BENCH_SDL_IMAGE
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Tool(const char* name) {
-    std::error_code ignored;
-    fs::path self = fs::read_symlink("/proc/self/exe", ignored);
-    return self.parent_path() / name;
-}
-
-// The demo data, written on first use; empty when it cannot be.
-const fs::path& Demo_Data() {
-    static fs::path dir = [] {
-        fs::path mkdata = Tool("vorn-mkdata");
-        if (!fs::exists(mkdata)) return fs::path();
-        char pattern[] = "/tmp/vorn-bench-XXXXXX";
-        if (!::mkdtemp(pattern)) return fs::path();
-        fs::path d = pattern;
-        std::string command =
-            "'" + mkdata.string() + "' '" + (d / "data").string() + "' >/dev/null";
-        if (std::system(command.c_str()) != 0) return fs::path();
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Demo_Data().parent_path(), ignored);
-        });
-        return d / "data";
-    }();
-    return dir;
-}
-
-std::vector<uint8_t> Read_All(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
-
 // ------------------------------------------------------------ the field
 struct FieldWorld {
     bool ready = false;
-    std::string map;  // the busiest map's layer file
+    std::string map;                // the busiest map's layer file
+    std::vector<uint8_t> map_file;  // its bytes
     int hero_x = 0, hero_y = 0;
 };
+
+bool Has_Extension(const fs::path& path, const char* upper) {
+    std::string ext = path.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ext == upper;
+}
 
 // The layer file with the most non-zero cells, and the centre of its
 // floor: the frame there draws the most.
 void Pick_Busiest_Map(FieldWorld& world) {
     long best = -1;
     for (const auto& entry : fs::directory_iterator(Demo_Data() / "Map")) {
-        std::string ext = entry.path().extension().string();
-        for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (ext != ".MA2") continue;
-        std::vector<uint8_t> file = Read_All(entry.path());
+        if (!Has_Extension(entry.path(), ".MA2")) continue;
+        std::vector<uint8_t> file = Read_Whole_File(entry.path());
         std::memset(g_layer_buf, 0, LAYER_BUF_SIZE);
         if (!Decode_Pcx(file.data(), file.size(), g_layer_buf, LAYER_BUF_SIZE, nullptr)) continue;
         long cells = 0;
@@ -96,6 +66,7 @@ void Pick_Busiest_Map(FieldWorld& world) {
         if (cells <= best || floor == 0) continue;
         best = cells;
         world.map = "Map\\" + entry.path().filename().string();
+        world.map_file = file;
         world.hero_x = static_cast<int>(sum_c / floor) * CELL_WIDTH;
         world.hero_y = static_cast<int>(sum_r / floor) * CELL_HEIGHT;
     }
@@ -111,6 +82,12 @@ FieldWorld& Field() {
         g_layer_buf = static_cast<uint8_t*>(std::calloc(LAYER_BUF_SIZE, 1));
         g_sprite_pool_base = g_sprite_pool =
             static_cast<uint8_t*>(std::calloc(SPRITE_POOL_SIZE, 1));
+        At_Bench_End([] {
+            std::free(g_tile_bank);
+            std::free(g_layer_buf);
+            std::free(g_sprite_pool_base);
+            g_tile_bank = g_layer_buf = g_sprite_pool_base = g_sprite_pool = nullptr;
+        });
         Set_Layer_Pointers();
         if (Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, SCREEN_WIDTH, SCREEN_HEIGHT, 8) != 1 ||
             Init_Input() != 1)
@@ -146,6 +123,60 @@ void DrawFieldBusiestMap(benchmark::State& state) {
     state.SetLabel(w.map);
 }
 
+// ------------------------------------------------- the map layer file
+std::vector<uint8_t>& Layer_Out() {
+    static std::vector<uint8_t> out(LAYER_BUF_SIZE);
+    return out;
+}
+
+void PcxDecodeMapLayer(benchmark::State& state) {
+    FieldWorld& w = Field();
+    if (!w.ready) {
+        state.SkipWithError("no demo data (vorn-mkdata not built)");
+        return;
+    }
+    std::vector<uint8_t>& out = Layer_Out();
+    for (auto _ : state) {
+        Decode_Pcx(w.map_file.data(), w.map_file.size(), out.data(), out.size(), nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.size()));
+}
+
+void MemcpyMapLayer(benchmark::State& state) {
+    std::vector<uint8_t>& out = Layer_Out();
+    std::vector<uint8_t> copy(out.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), out.data(), out.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.size()));
+}
+
+#if VORN_BENCH_SDL_IMAGE
+// SDL_image's PCX loader on the same bytes in memory: a surface of the
+// decoded layer each time, as its callers get it.
+void SdlImageMapLayer(benchmark::State& state) {
+    FieldWorld& w = Field();
+    if (!w.ready) {
+        state.SkipWithError("no demo data (vorn-mkdata not built)");
+        return;
+    }
+    for (auto _ : state) {
+        SDL_RWops* rw = SDL_RWFromConstMem(w.map_file.data(), static_cast<int>(w.map_file.size()));
+        SDL_Surface* surface = IMG_LoadPCX_RW(rw);
+        SDL_RWclose(rw);
+        if (!surface) {
+            state.SkipWithError("SDL_image refused the layer file");
+            return;
+        }
+        benchmark::DoNotOptimize(surface->pixels);
+        SDL_FreeSurface(surface);
+    }
+}
+BENCHMARK(SdlImageMapLayer)->Unit(benchmark::kMicrosecond);
+#endif
+
 // ----------------------------------------------------- the tile image
 struct TileImage {
     std::vector<uint8_t> file;
@@ -160,9 +191,8 @@ TileImage& Tiles() {
         TileImage image;
         if (Demo_Data().empty()) return image;
         for (const auto& entry : fs::directory_iterator(Demo_Data() / "Map")) {
-            std::string ext = entry.path().extension().string();
-            if (ext != ".MI2" && ext != ".mi2") continue;
-            std::vector<uint8_t> file = Read_All(entry.path());
+            if (!Has_Extension(entry.path(), ".MI2")) continue;
+            std::vector<uint8_t> file = Read_Whole_File(entry.path());
             if (file.size() > image.file.size()) image.file = file;
         }
         PcxHeader header;
@@ -218,15 +248,29 @@ SaveFile Sample_Save() {
     return s;
 }
 
+// A scratch folder for the slot files, the working directory while a save
+// benchmark runs.
+class ScratchFolder {
+  public:
+    ScratchFolder() : before_(fs::current_path()) {
+        dir_ = Bench_Folder() / "saves";
+        std::error_code ignored;
+        fs::create_directories(dir_, ignored);
+        fs::current_path(dir_, ignored);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::current_path(before_, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+  private:
+    fs::path before_, dir_;
+};
+
 // Coded, written to its slot file, read back, decoded, checked.
 void SaveRoundTrip(benchmark::State& state) {
-    char pattern[] = "/tmp/vorn-bench-save-XXXXXX";
-    if (!::mkdtemp(pattern)) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    const fs::path before = fs::current_path();
-    fs::current_path(pattern);
+    ScratchFolder scratch;
     const SaveFile save = Sample_Save();
     static uint8_t bytes[SAVE_FILE_SIZE], back[SAVE_FILE_SIZE];
     static SaveFile decoded;
@@ -237,103 +281,38 @@ void SaveRoundTrip(benchmark::State& state) {
         Decode_Save_File(back, SAVE_FILE_SIZE, &decoded);
         benchmark::DoNotOptimize(Validate_Save_File(decoded, SAVE_FILE_SIZE));
     }
-    fs::current_path(before);
-    fs::remove_all(pattern);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SAVE_FILE_SIZE));
 }
 
-void MemcpySave(benchmark::State& state) {
-    std::vector<uint8_t> from(SAVE_FILE_SIZE, 1), to(SAVE_FILE_SIZE);
+// The same bytes written to the same slot file and read back: the file
+// system's share of a save.
+void FileRoundTrip(benchmark::State& state) {
+    ScratchFolder scratch;
+    static uint8_t bytes[SAVE_FILE_SIZE], back[SAVE_FILE_SIZE];
+    Encode_Save_File(Sample_Save(), bytes);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(from.data());
-        std::memcpy(to.data(), from.data(), SAVE_FILE_SIZE);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
+        Write_File("VORN3.DAT", bytes, static_cast<long>(SAVE_FILE_SIZE));
+        Read_File("VORN3.DAT", back, sizeof back, static_cast<long>(SAVE_FILE_SIZE));
+        benchmark::DoNotOptimize(back[0]);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SAVE_FILE_SIZE));
-}
-
-// ---------------------------------------------------- headless runs
-int Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
-
-// The virtual time of the first frame shown after the title picture was
-// read, from one logged run; -1 when there is none.
-long First_Title_Frame_Ms(const fs::path& headless, const fs::path& work) {
-    const fs::path log = work / "title.log";
-    Run("'" + headless.string() + "' --data '" + Demo_Data().string() +
-        "' --until-ms 20000 --log '" + log.string() + "'");
-    std::ifstream in(log);
-    std::string line;
-    bool title_read = false;
-    while (std::getline(in, line)) {
-        if (line.find("\"ev\":\"file_open\"") != std::string::npos &&
-            line.find("Title01.BIT") != std::string::npos)
-            title_read = true;
-        if (title_read && line.find("\"ev\":\"present\"") != std::string::npos) {
-            size_t at = line.find("\"t\":");
-            return at == std::string::npos ? -1 : std::atol(line.c_str() + at + 4);
-        }
-    }
-    return -1;
-}
-
-void HeadlessToTitle(benchmark::State& state) {
-    const fs::path headless = Tool("vorn-headless");
-    if (Demo_Data().empty() || !fs::exists(headless)) {
-        state.SkipWithError("vorn-headless or the demo data is missing");
-        return;
-    }
-    const fs::path work = Demo_Data().parent_path();
-    const long title_ms = First_Title_Frame_Ms(headless, work);
-    if (title_ms < 0) {
-        state.SkipWithError("the run showed no title frame");
-        return;
-    }
-    // The run to the title writes nothing, so every run shares the folder.
-    const std::string command = "'" + headless.string() + "' --data '" + Demo_Data().string() +
-                                "' --until-ms " + std::to_string(title_ms + 1);
-    for (auto _ : state) benchmark::DoNotOptimize(Run(command));
-    state.counters["virtual_ms"] = static_cast<double>(title_ms);
-}
-
-// The scenario's own run, checks and all; the run itself is nearly all of it.
-void ProloguePlaythrough(benchmark::State& state) {
-    const fs::path tests = Tool("vorn-tests");
-    if (!fs::exists(tests)) {
-        state.SkipWithError("vorn-tests is not built");
-        return;
-    }
-    const std::string command =
-        "'" + tests.string() + "' --gtest_filter='ElamPrologue.*' --gtest_brief=1 2>&1";
-    for (auto _ : state) {
-        std::FILE* out = ::popen(command.c_str(), "r");
-        std::string text;
-        char chunk[4096];
-        while (out && std::fgets(chunk, sizeof chunk, out)) text += chunk;
-        const int code = out ? ::pclose(out) : -1;
-        if (code != 0 || text.find("[  PASSED  ] 1 test") == std::string::npos) {
-            state.SkipWithError("the prologue scenario failed or is not in vorn-tests");
-            return;
-        }
-    }
 }
 
 BENCHMARK(DrawFieldBusiestMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PcxDecodeMapLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemcpyMapLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PcxDecodeTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemcpyTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveRoundTrip)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MemcpySave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(HeadlessToTitle)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(5);
-BENCHMARK(ProloguePlaythrough)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(1);
+BENCHMARK(FileRoundTrip)->Unit(benchmark::kMicrosecond);
 
 const bool g_registered = [] {
     auto& r = Bench_Ratios();
-    r.push_back({"DrawFieldBusiestMap", "", FRAME_BUDGET_US, "frame budget"});
+    r.push_back({"DrawFieldBusiestMap", "", FRAME_BUDGET_US, "frame budget", "goal <= 0.01"});
+    r.push_back({"PcxDecodeMapLayer", "MemcpyMapLayer", 0, "", "goal <= 6"});
+    r.push_back({"PcxDecodeMapLayer", "SdlImageMapLayer", 0, "", "goal < 1"});
     r.push_back({"PcxDecodeTiles", "MemcpyTiles"});
-    r.push_back({"SaveRoundTrip", "MemcpySave"});
-    r.push_back({"HeadlessToTitle/iterations:5/real_time", "", FRAME_BUDGET_US, "frame budget"});
-    r.push_back(
-        {"ProloguePlaythrough/iterations:1/real_time", "", FRAME_BUDGET_US, "frame budget"});
+    r.push_back({"SaveRoundTrip", "FileRoundTrip"});
     return true;
 }();
 

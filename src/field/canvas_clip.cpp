@@ -23,6 +23,12 @@ static void Key_Row(const uint8_t* from, uint8_t* to) {
     }
 }
 
+template <int W>
+static void Copy_Rows(const uint8_t* from, int source_pitch, uint8_t* to, int rows) {
+    for (int r = 0; r < rows; ++r, from += source_pitch, to += CANVAS_PITCH)
+        std::memcpy(to, from, W);
+}
+
 void Blit_To_Canvas(const uint8_t* source, int source_pitch, int w, int h, int x, int y,
                     bool keyed) {
     if (!g_canvas || !source || w <= 0 || h <= 0) return;
@@ -35,11 +41,19 @@ void Blit_To_Canvas(const uint8_t* source, int source_pitch, int w, int h, int x
     if (cw <= 0 || ch <= 0) return;
     const uint8_t* from = source + top * source_pitch + left;
     uint8_t* to = g_canvas + (y + top) * CANVAS_PITCH + x + left;
+    if (!keyed) {
+        // A whole tile's row is a copy of known size the compiler does in
+        // place; a call per 32-byte row would cost more than the copy.
+        if (cw == 32)
+            Copy_Rows<32>(from, source_pitch, to, ch);
+        else if (cw == 64)
+            Copy_Rows<64>(from, source_pitch, to, ch);
+        else
+            for (int r = 0; r < ch; ++r, from += source_pitch, to += CANVAS_PITCH)
+                std::memcpy(to, from, static_cast<size_t>(cw));
+        return;
+    }
     for (int r = 0; r < ch; ++r, from += source_pitch, to += CANVAS_PITCH) {
-        if (!keyed) {
-            std::memcpy(to, from, static_cast<size_t>(cw));
-            continue;
-        }
         if (cw == 32)
             Key_Row<32>(from, to);
         else if (cw == 64)

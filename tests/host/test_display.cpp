@@ -29,12 +29,12 @@ TEST(Convert, SixteenBitPixelsWidenEachChannel) {
         {0x8000, true, 0x000000},  // the top bit of 555 is no colour
         {0x0020, true, 0x000800},
     };
-    std::vector<uint32_t> lut565(host::RGB16_LUT_SIZE), lut555(host::RGB16_LUT_SIZE);
-    host::build_rgb16_lut(false, lut565.data());
-    host::build_rgb16_lut(true, lut555.data());
     for (const Case& c : cases) {
         EXPECT_EQ(host::rgb16_to_xrgb(c.pixel, c.rgb555), c.xrgb) << std::hex << c.pixel;
-        EXPECT_EQ((c.rgb555 ? lut555 : lut565)[c.pixel], c.xrgb) << std::hex << c.pixel;
+        uint32_t word = 0;
+        host::convert_frame16(reinterpret_cast<const uint8_t*>(&c.pixel), 2, c.rgb555, &word, 1, 1,
+                              1);
+        EXPECT_EQ(word, c.xrgb) << std::hex << c.pixel;
     }
 }
 
@@ -59,15 +59,64 @@ TEST(Convert, FramesFollowThePitchAndTheTables) {
     const uint32_t want8[] = {lut[1], lut[2], lut[3], 0xDEAD, lut[4], lut[5], lut[6], 0xDEAD};
     EXPECT_TRUE(std::equal(dst, dst + 8, want8));
 
-    std::vector<uint32_t> lut16(host::RGB16_LUT_SIZE);
-    host::build_rgb16_lut(false, lut16.data());
     const uint16_t px[] = {0xF800, 0x07E0, 0xAAAA, 0x001F, 0xFFFF, 0xAAAA};
     uint8_t src16[sizeof px];
     std::memcpy(src16, px, sizeof px);
     std::fill(dst, dst + 8, 0xDEADu);
-    host::convert_frame16(src16, 6, lut16.data(), dst, 3, 2, 2);
+    host::convert_frame16(src16, 6, false, dst, 3, 2, 2);
     const uint32_t want16[] = {0xFF0000, 0x00FF00, 0xDEAD, 0x0000FF, 0xFFFFFF, 0xDEAD};
     EXPECT_TRUE(std::equal(dst, dst + 6, want16));
+}
+
+// The fast conversions against the plain loop, one pixel at a time, over
+// widths around their group sizes, source rows at odd offsets and pitches,
+// and rows of destination words left alone past the width.
+TEST(Convert, FastLoopsMatchThePlainOneAtEveryWidthAndPitch) {
+    struct Case {
+        int width, height;
+        int src_slack;   // bytes past each source row
+        int src_offset;  // where the first row starts
+        int dst_slack;   // words past each destination row
+    };
+    const Case cases[] = {
+        {1, 3, 0, 0, 0},    {7, 2, 1, 1, 1},    {8, 2, 0, 3, 0},   {15, 3, 5, 1, 2},
+        {16, 2, 0, 0, 0},   {17, 4, 3, 7, 5},   {31, 2, 1, 2, 1},  {33, 3, 64, 5, 0},
+        {640, 4, 64, 0, 0}, {640, 3, 0, 1, 16}, {639, 2, 7, 3, 1},
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 214013 + 2531011) >> 16; };
+    for (int palette = 0; palette < 3; ++palette) {
+        uint8_t entries[256 * 4];
+        for (uint8_t& b : entries) b = uint8_t(palette == 0 ? 0 : palette == 1 ? 0xFF : next());
+        uint32_t lut[256];
+        host::build_palette_lut(entries, lut);
+        for (const Case& c : cases) {
+            for (int depth : {8, 565, 555}) {
+                const int bytes = depth == 8 ? 1 : 2;
+                const size_t src_pitch = size_t(c.width) * bytes + c.src_slack;
+                const size_t dst_pitch = size_t(c.width) + c.dst_slack;
+                std::vector<uint8_t> src(c.src_offset + src_pitch * c.height);
+                for (uint8_t& b : src) b = uint8_t(next());
+                const uint8_t* from = src.data() + c.src_offset;
+                std::vector<uint32_t> got(dst_pitch * c.height, 0xDEADBEEF), want = got;
+                for (int y = 0; y < c.height; ++y)
+                    for (int x = 0; x < c.width; ++x) {
+                        const uint8_t* p = from + y * src_pitch + x * bytes;
+                        want[y * dst_pitch + x] =
+                            depth == 8 ? lut[*p]
+                                       : host::rgb16_to_xrgb(p[0] | p[1] << 8, depth == 555);
+                    }
+                if (depth == 8)
+                    host::convert_frame8(from, src_pitch, lut, got.data(), dst_pitch, c.width,
+                                         c.height);
+                else
+                    host::convert_frame16(from, src_pitch, depth == 555, got.data(), dst_pitch,
+                                          c.width, c.height);
+                EXPECT_TRUE(got == want) << "depth " << depth << ", palette " << palette
+                                         << ", width " << c.width << ", offset " << c.src_offset;
+            }
+        }
+    }
 }
 
 class NullDisplay : public ::testing::Test {

@@ -2,6 +2,7 @@
 // run through the runner's command line, input script and recorders; and
 // the runner's refusal of bad input before anything runs.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <vector>
@@ -12,6 +13,29 @@
 #include "support/headless.h"
 
 namespace {
+
+uint32_t Big32(const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 |
+           uint32_t(uint8_t(s[at + 2])) << 8 | uint8_t(s[at + 3]);
+}
+
+// The inflated image data of a PNG file (its IDAT chunks joined).
+bool Png_Rows(const std::string& png, std::vector<uint8_t>* rows) {
+    if (png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
+    std::string z;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        uint32_t size = Big32(png, at);
+        if (at + 12 + size > png.size()) return false;
+        if (png.compare(at + 4, 4, "IDAT") == 0) z += png.substr(at + 8, size);
+        at += 12 + size;
+    }
+    rows->resize(480u * (1 + 640 * 3) + 1);
+    uLongf size = rows->size();
+    if (uncompress(rows->data(), &size, reinterpret_cast<const Bytef*>(z.data()), z.size()) != Z_OK)
+        return false;
+    rows->resize(size);
+    return true;
+}
 
 uint8_t g_scene_palette[256 * 4];
 
@@ -129,9 +153,20 @@ TEST(HeadlessRunner, RunsTheHostSceneEndToEnd) {
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
     EXPECT_EQ(vorn_test::read_text(work / "mid.json"), "{\"scene\":1}\n");
     EXPECT_EQ(vorn_test::read_text(work / "end.json"), "{\"scene\":1}\n");
+    // The frame file holds the same picture, compressed.
     std::string png = vorn_test::read_text(work / "frames/frame-000001.png");
-    ASSERT_GT(png.size(), 640u * 480 * 3);
-    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_LT(png.size(), 640u * 480 * 3);
+    std::vector<uint8_t> rows;
+    ASSERT_TRUE(Png_Rows(png, &rows));
+    ASSERT_EQ(rows.size(), 480u * (1 + 640 * 3));
+    std::vector<uint32_t> got(640 * 480);
+    for (int y = 0; y < 480; ++y) {
+        const uint8_t* r = &rows[y * (1 + 640 * 3)];
+        EXPECT_EQ(r[0], 0) << "row " << y << " is filtered";
+        for (int x = 0; x < 640; ++x, r += 3)
+            got[y * 640 + x] = uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
+    }
+    EXPECT_TRUE(got == want);
 }
 
 TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {

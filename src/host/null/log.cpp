@@ -37,6 +37,10 @@ void log(const char* kind, const std::string& fields) {
     script_saw_event(kind, fields);
 }
 
+bool log_wanted(const char* kind) {
+    return g_log_file || g_config.keep_log || script_waits_for(kind);
+}
+
 void reset_log() {
     if (g_log_file) std::fclose(g_log_file);
     g_log_file = nullptr;

@@ -32,10 +32,16 @@ void cancel(int id);
 bool script_next_time(uint32_t* t);
 void script_run_next();
 void script_saw_event(const char* kind, const std::string& fields);
+// True when the script's next line waits for an event of this kind.
+bool script_waits_for(const char* kind);
 void reset_script();
 
 // Records one event.
 void log(const char* kind, const std::string& fields);
+// True when a record of this kind would be read: a log file, the kept lines
+// or the script waiting for one. An event nobody reads may skip the work of
+// its fields.
+bool log_wanted(const char* kind);
 void reset_log();
 void flush_log();
 // Ends the run: the exit record, the state dump, the flush.

@@ -1,5 +1,8 @@
-// A small PNG writer: RGB, 8 bits a channel, the image data in stored
-// (uncompressed) deflate blocks.
+// A small PNG writer: RGB, 8 bits a channel, the rows unfiltered and
+// deflated by zlib at its fastest level (a run of frames is written for
+// people to look at; size matters less than time).
+#include <zlib.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -9,23 +12,6 @@ namespace host::null {
 
 namespace {
 
-uint32_t crc_table[256];
-
-void make_crc_table() {
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        crc_table[n] = c;
-    }
-}
-
-uint32_t crc32(const uint8_t* p, size_t n) {
-    if (!crc_table[1]) make_crc_table();
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < n; ++i) c = crc_table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
 void put32(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(uint8_t(x >> 24));
     v.push_back(uint8_t(x >> 16));
@@ -33,55 +19,43 @@ void put32(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(uint8_t(x));
 }
 
-void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
-    put32(out, (uint32_t)data.size());
+void chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
+    put32(out, (uint32_t)size);
     size_t start = out.size();
     out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    put32(out, crc32(out.data() + start, out.size() - start));
+    out.insert(out.end(), data, data + size);
+    put32(out, (uint32_t)crc32(0, out.data() + start, (uInt)(out.size() - start)));
 }
 
 }  // namespace
 
 bool write_png(const std::string& path, const uint32_t* pixels, int width, int height) {
-    std::vector<uint8_t> raw;
-    raw.reserve((size_t)height * (width * 3 + 1));
+    const size_t row_bytes = size_t(width) * 3 + 1;
+    std::vector<uint8_t> raw(size_t(height) * row_bytes);
+    uint8_t* r = raw.data();
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
+        *r++ = 0;  // no filter
         for (int x = 0; x < width; ++x) {
             uint32_t p = pixels[(size_t)y * width + x];
-            raw.push_back(uint8_t(p >> 16));
-            raw.push_back(uint8_t(p >> 8));
-            raw.push_back(uint8_t(p));
+            *r++ = uint8_t(p >> 16);
+            *r++ = uint8_t(p >> 8);
+            *r++ = uint8_t(p);
         }
     }
-    std::vector<uint8_t> z = {0x78, 0x01};
-    size_t pos = 0;
-    do {
-        size_t n = raw.size() - pos < 65535 ? raw.size() - pos : 65535;
-        z.push_back(pos + n == raw.size() ? 1 : 0);
-        z.push_back(uint8_t(n));
-        z.push_back(uint8_t(n >> 8));
-        z.push_back(uint8_t(~n));
-        z.push_back(uint8_t(~n >> 8));
-        z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
-        pos += n;
-    } while (pos < raw.size());
-    uint32_t a = 1, b = 0;
-    for (uint8_t c : raw) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    put32(z, (b << 16) | a);
+    uLongf z_size = compressBound((uLong)raw.size());
+    std::vector<uint8_t> z(z_size);
+    if (compress2(z.data(), &z_size, raw.data(), (uLong)raw.size(), Z_BEST_SPEED) != Z_OK)
+        return false;
 
     std::vector<uint8_t> ihdr;
     put32(ihdr, (uint32_t)width);
     put32(ihdr, (uint32_t)height);
     ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    chunk(out, "IHDR", ihdr);
-    chunk(out, "IDAT", z);
-    chunk(out, "IEND", {});
+    out.reserve(out.size() + z_size + 64);
+    chunk(out, "IHDR", ihdr.data(), ihdr.size());
+    chunk(out, "IDAT", z.data(), z_size);
+    chunk(out, "IEND", nullptr, 0);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();

@@ -297,6 +297,12 @@ void script_saw_event(const char* kind, const std::string& fields) {
     g_base = g_now;
 }
 
+bool script_waits_for(const char* kind) {
+    if (g_cursor >= g_lines.size()) return false;
+    const Line& line = g_lines[g_cursor];
+    return line.action == Action::On && line.arg == kind;
+}
+
 void reset_script() {
     g_lines.clear();
     g_cursor = 0;

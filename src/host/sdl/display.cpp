@@ -1,10 +1,11 @@
 // The display on SDL2: one 640 x 480 XRGB8888 streaming texture, filled at
-// each unlock from the primary surface through a lookup table (the palette
-// in 8 bits, the pixel layout in 16 bits), stretched over the full-screen
-// window with nearest-neighbour scaling. The mode switches of the game only
-// change how the surface is read; the window stays as it is.
+// each unlock straight from the primary surface (through the palette's words
+// in 8 bits, widened by the pixel layout in 16 bits), stretched over the
+// full-screen window with nearest-neighbour scaling. The mode switches of the
+// game only change how the surface is read; the window stays as it is.
 #include "host/host.h"
 #include "host/convert.h"
+#include "host/sdl/fill_texture.h"
 #include "host/sdl/sdl_host.h"
 
 #include <cstdlib>
@@ -14,44 +15,50 @@
 namespace host::sdl {
 namespace {
 
+// What the texture shows: the primary surface at the present depth, or a
+// picture of words (a movie's frame, the black of a new mode).
+enum class Shown { NOTHING, PRIMARY, WORDS };
+
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 int g_bits = 0;
 bool g_rgb555 = false;
 bool g_locked = false;
-bool g_shown_once = false;
+Shown g_shown_kind = Shown::NOTHING;
 // The primary surface: what the game writes under its lock, kept until the
 // next lock so a palette change can show it again.
 std::vector<uint8_t> g_primary;
 uint8_t g_palette[256 * 4] = {};
 uint32_t g_palette_table[256] = {};
-std::vector<uint32_t> g_rgb16_table;
-// The picture shown last, in the texture's format.
+// The picture of words shown last, when it was one.
 std::vector<uint32_t> g_shown;
 
 int bytes_per_pixel() { return g_bits == 16 ? 2 : 1; }
 
+// Puts what is shown into the texture, then the texture on the screen.
 void present_shown() {
-    if (g_renderer == nullptr) return;
-    SDL_UpdateTexture(g_texture, nullptr, g_shown.data(), SCREEN_WIDTH * 4);
+    if (g_renderer == nullptr || g_shown_kind == Shown::NOTHING) return;
+    if (g_shown_kind == Shown::WORDS)
+        SDL_UpdateTexture(g_texture, nullptr, g_shown.data(), SCREEN_WIDTH * 4);
+    else if (g_bits == 8)
+        fill_texture8(g_texture, g_primary.data(), SCREEN_WIDTH, g_palette_table);
+    else
+        fill_texture16(g_texture, g_primary.data(), SCREEN_WIDTH * 2, g_rgb555);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_renderer);
     SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
     SDL_RenderPresent(g_renderer);
-    g_shown_once = true;
 }
 
-// The primary surface through the table of its depth, then on the screen.
+void show_words() {
+    g_shown_kind = Shown::WORDS;
+    present_shown();
+}
+
+// The primary surface through its depth's conversion, then on the screen.
 void show_primary() {
-    if (g_bits == 8) {
-        convert_frame8(g_primary.data(), SCREEN_WIDTH, g_palette_table, g_shown.data(),
-                       SCREEN_WIDTH, SCREEN_WIDTH, SCREEN_HEIGHT);
-    } else if (g_bits == 16) {
-        convert_frame16(g_primary.data(), SCREEN_WIDTH * 2, g_rgb16_table.data(), g_shown.data(),
-                        SCREEN_WIDTH, SCREEN_WIDTH, SCREEN_HEIGHT);
-    } else {
-        return;
-    }
+    if (g_bits != 8 && g_bits != 16) return;
+    g_shown_kind = Shown::PRIMARY;
     present_shown();
 }
 
@@ -60,16 +67,24 @@ void show_primary() {
 void show_xrgb(const uint32_t* pixels) {
     if (g_renderer == nullptr) return;
     std::memcpy(g_shown.data(), pixels, g_shown.size() * 4);
-    present_shown();
+    show_words();
 }
 
-void show_again() {
-    if (g_shown_once) present_shown();
-}
+void show_again() { present_shown(); }
 
 bool read_shown_pixel(int x, int y, uint32_t* xrgb) {
-    if (!g_shown_once || x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) return false;
-    *xrgb = g_shown[size_t(y) * SCREEN_WIDTH + x] & 0x00FFFFFFu;
+    if (g_shown_kind == Shown::NOTHING || x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT)
+        return false;
+    const size_t at = size_t(y) * SCREEN_WIDTH + x;
+    if (g_shown_kind == Shown::WORDS) {
+        *xrgb = g_shown[at] & 0x00FFFFFFu;
+    } else if (g_bits == 8) {
+        *xrgb = g_palette_table[g_primary[at]];
+    } else {
+        uint16_t p;
+        std::memcpy(&p, &g_primary[2 * at], 2);
+        *xrgb = rgb16_to_xrgb(p, g_rgb555);
+    }
     return true;
 }
 
@@ -80,7 +95,7 @@ void display_shutdown() {
     g_renderer = nullptr;
     g_bits = 0;
     g_locked = false;
-    g_shown_once = false;
+    g_shown_kind = Shown::NOTHING;
 }
 
 }  // namespace host::sdl
@@ -107,8 +122,6 @@ bool display_open() {
     // the game's 555 paths can be seen at work.
     const char* rgb555 = std::getenv("VORN_RGB555");
     g_rgb555 = rgb555 != nullptr && rgb555[0] == '1';
-    g_rgb16_table.resize(RGB16_LUT_SIZE);
-    build_rgb16_lut(g_rgb555, g_rgb16_table.data());
     g_primary.assign(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT * 2, 0);
     g_shown.assign(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
     return true;
@@ -125,7 +138,7 @@ bool set_display_mode(int width, int height, int bits) {
     // A new mode starts black.
     std::fill(g_primary.begin(), g_primary.end(), uint8_t(0));
     std::fill(g_shown.begin(), g_shown.end(), 0u);
-    present_shown();
+    show_words();
     return true;
 }
 
@@ -155,7 +168,7 @@ bool set_palette_entries(const uint8_t entries[256 * 4]) {
     std::memcpy(g_palette, entries, sizeof g_palette);
     build_palette_lut(g_palette, g_palette_table);
     // A palettised screen recolours at once, without a present.
-    if (g_bits == 8 && g_shown_once) show_primary();
+    if (g_bits == 8 && g_shown_kind != Shown::NOTHING) show_primary();
     return true;
 }
 

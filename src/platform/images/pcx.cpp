@@ -43,6 +43,30 @@ uint32_t Pcx_Height(const PcxHeader& header) {
     return static_cast<uint32_t>(header.y_max) - header.y_min + 1;
 }
 
+// n bytes of value at out, in word stores that stay inside the n bytes (the
+// last one overlaps the one before): runs are short, and a call per run
+// would cost more than the run.
+static inline void Fill_Run(uint8_t* out, uint8_t value, size_t n) {
+    typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+    const uint64_t v8 = value * 0x0101010101010101ull;
+    if (n >= 16) {
+        const Bytes16 v16 = Bytes16{} + value;
+        for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(out + i, &v16, 16);
+        std::memcpy(out + n - 16, &v16, 16);
+    } else if (n >= 8) {
+        std::memcpy(out, &v8, 8);
+        std::memcpy(out + n - 8, &v8, 8);
+    } else if (n >= 4) {
+        const uint32_t v4 = static_cast<uint32_t>(v8);
+        std::memcpy(out, &v4, 4);
+        std::memcpy(out + n - 4, &v4, 4);
+    } else if (n > 0) {
+        out[0] = value;
+        out[n - 1] = value;
+        out[n / 2] = value;
+    }
+}
+
 // Fills the picture row by row from the coded units. A run is cut at its
 // row's end; with bytes per line above the width two bytes of padding
 // follow every row. Nothing is written at or past capacity.
@@ -60,19 +84,18 @@ static void Decode_Rows(const PcxHeader& header, const uint8_t* coded, size_t co
         size_t filled = 0;
         while (filled < width) {
             if (pos >= coded_size) return;
-            uint8_t unit = coded[pos++];
-            size_t count = 1;
-            uint8_t value = unit;
-            if (unit >= 0xC0) {
-                if (pos >= coded_size) return;
-                count = unit & 0x3F;
-                value = coded[pos++];
+            const uint8_t unit = coded[pos++];
+            if (unit < 0xC0) {  // one pixel
+                if (filled < room) out[filled] = unit;
+                ++filled;
+                continue;
             }
+            if (pos >= coded_size) return;
+            size_t count = unit & 0x3F;
+            const uint8_t value = coded[pos++];
             if (count > width - filled) count = width - filled;
-            if (filled < room) {
-                size_t n = count < room - filled ? count : room - filled;
-                std::memset(out + filled, value, n);
-            }
+            if (filled < room)
+                Fill_Run(out + filled, value, count < room - filled ? count : room - filled);
             filled += count;
         }
         if (padded) pos += 2;

@@ -1,0 +1,120 @@
+// Whole runs of the headless game on the demo data, each beside the
+// virtual time it covers (shown as times real time): from the start to the
+// first title frame, and the prologue played through by its scenario's
+// input script, once with nothing recorded and once with the log and the
+// state dumps its test reads.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "bench_support.h"
+#include "support/prologue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+int Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+// Wall-clock seconds of one command.
+double Timed_Run(const std::string& command, int* code) {
+    auto start = std::chrono::steady_clock::now();
+    *code = Run(command);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The virtual time of the first frame shown after the title picture was
+// read, from one logged run; -1 when there is none.
+long First_Title_Frame_Ms(const fs::path& headless) {
+    const fs::path log = Bench_Folder() / "title.log";
+    Run(Quoted(headless) + " --data " + Quoted(Demo_Data()) + " --until-ms 20000 --log " +
+        Quoted(log));
+    std::ifstream in(log);
+    std::string line;
+    bool title_read = false;
+    long ms = -1;
+    while (ms < 0 && std::getline(in, line)) {
+        if (line.find("\"ev\":\"file_open\"") != std::string::npos &&
+            line.find("Title01.BIT") != std::string::npos)
+            title_read = true;
+        if (title_read && line.find("\"ev\":\"present\"") != std::string::npos) {
+            size_t at = line.find("\"t\":");
+            if (at != std::string::npos) ms = std::atol(line.c_str() + at + 4);
+        }
+    }
+    std::error_code ignored;
+    fs::remove(log, ignored);
+    return ms;
+}
+
+void HeadlessToTitle(benchmark::State& state) {
+    const fs::path headless = Bench_Tool("vorn-headless");
+    if (Demo_Data().empty() || !fs::exists(headless)) {
+        state.SkipWithError("vorn-headless or the demo data is missing");
+        return;
+    }
+    const long title_ms = First_Title_Frame_Ms(headless);
+    if (title_ms < 0) {
+        state.SkipWithError("the run showed no title frame");
+        return;
+    }
+    // The run to the title writes nothing, so every run shares the folder.
+    const std::string command = Quoted(headless) + " --data " + Quoted(Demo_Data()) +
+                                " --until-ms " + std::to_string(title_ms + 1);
+    for (auto _ : state) {
+        int code;
+        state.SetIterationTime(Timed_Run(command, &code));
+    }
+    state.counters["virtual_ms"] = static_cast<double>(title_ms + 1);
+}
+
+// The prologue in a fresh copy of the demo data (the run saves into it);
+// range 1: with the log and the state dump, as its test runs it.
+void ProloguePlaythrough(benchmark::State& state) {
+    const fs::path headless = Bench_Tool("vorn-headless");
+    if (Demo_Data().empty() || !fs::exists(headless)) {
+        state.SkipWithError("vorn-headless or the demo data is missing");
+        return;
+    }
+    const bool recorded = state.range(0) == 1;
+    const fs::path work = Bench_Folder() / "prologue";
+    for (auto _ : state) {
+        std::error_code ignored;
+        fs::remove_all(work, ignored);
+        fs::create_directories(work, ignored);
+        fs::copy(Demo_Data(), work / "data", fs::copy_options::recursive, ignored);
+        std::ofstream(work / "run.input") << vorn_test::prologue_script(work.string());
+        std::string command = Quoted(headless) + " --data " + Quoted(work / "data") + " --input " +
+                              Quoted(work / "run.input") + " --until-ms " +
+                              std::to_string(vorn_test::PROLOGUE_UNTIL_MS);
+        if (recorded)
+            command +=
+                " --log " + Quoted(work / "run.log") + " --state " + Quoted(work / "run.state");
+        int code;
+        state.SetIterationTime(Timed_Run(command, &code));
+        // The watchdog ends the run: the script's last line is well before it.
+        if (code == -1 || !WIFEXITED(code) || WEXITSTATUS(code) != 124 ||
+            !fs::exists(work / "east.json")) {
+            state.SkipWithError("the prologue did not play through to the road east");
+            break;
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    state.counters["virtual_ms"] = static_cast<double>(vorn_test::PROLOGUE_UNTIL_MS);
+}
+
+BENCHMARK(HeadlessToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(ProloguePlaythrough)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Arg(0)
+    ->Arg(1);
+
+}  // namespace
