@@ -10,7 +10,8 @@
 
 #include "battle/battle_draw.h"
 #include "battle/battle_setup.h"
-#include "bench_ratios.h"
+#include "bench_support.h"
+#include "host/host.h"
 #include "host/null/null_host.h"
 #include "platform/display/draw16.h"
 #include "platform/display/screen.h"
@@ -33,7 +34,8 @@ struct BattleFrame {
     std::vector<uint16_t> background = std::vector<uint16_t>(BACK16_PIXELS);
     std::vector<uint16_t> fighter_pixels;
     std::vector<uint8_t> fighter_masks;
-    std::vector<uint16_t> effect_pixels;
+    // The effect pool, as the battle points it at the tile bank.
+    std::vector<uint16_t> effect_pool = std::vector<uint16_t>(EFFECT_POOL_BYTES / 2);
 };
 
 // Frame pixels in every colour, a body mask with a shadow band and glow
@@ -57,51 +59,61 @@ void Fill_Fighter(BattleFrame& b) {
 BattleFrame& Frame() {
     static BattleFrame b = [] {
         BattleFrame f;
-        host::null::reset(host::null::Config());
-        if (Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, SCREEN_WIDTH, SCREEN_HEIGHT, 16) != 1)
-            return f;
+        if (host::display_bits() != 16) {
+            host::null::reset(host::null::Config());
+            if (Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, SCREEN_WIDTH, SCREEN_HEIGHT, 16) != 1)
+                return f;
+        }
         for (size_t i = 0; i < f.background.size(); ++i)
             f.background[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
-        g_background16 = f.background.data();
         Fill_Fighter(f);
-        f.effect_pixels.resize(EFFECT_W * EFFECT_H);
-        for (size_t i = 0; i < f.effect_pixels.size(); ++i)
-            f.effect_pixels[i] = i % 5 ? static_cast<uint16_t>(0x0841 * (i % 31)) : 0;
-        for (int slot = 0; slot < BATTLE_SLOTS; ++slot) {
-            g_battle_roster[slot] = {CAST_NONE, 0};
-            g_draw_order[slot] = static_cast<uint16_t>(slot);
-        }
-        for (int k = 0; k < 9; ++k) {
-            const int slot = FIGHTING_SLOTS[k];
-            FighterSprite& sprite = g_fighter_sprites[slot];
-            for (int frame = 0; frame < SET_FRAMES; ++frame) {
-                sprite.frames[frame] = {FIGHTER_W, FIGHTER_H, 0, 0};
-                sprite.frame_pixels[frame] = f.fighter_pixels.data();
-                sprite.frame_masks[frame] = f.fighter_masks.data();
-            }
-            Fighter& fighter = g_fighters[slot];
-            fighter.x = fighter.home_x = PLACES[k][0];
-            fighter.y = fighter.home_y = PLACES[k][1];
-            fighter.pose = fighter.default_pose = slot == 5 ? POSE_GLOW : POSE_LOOP;
-            g_battle_roster[slot] = {static_cast<uint16_t>(slot), 1};
-        }
-        for (int frame = 0; frame < 8; ++frame) {
-            g_effect_frames[frame] = {EFFECT_W, EFFECT_H, 0, 0};
-            g_effect_images[frame] = f.effect_pixels.data();
-        }
-        g_effect_rect = {0, 0, EFFECT_W, EFFECT_H};
-        g_effect_active = 1;
+        for (int i = 0; i < EFFECT_W * EFFECT_H; ++i)
+            f.effect_pool[i] = i % 5 ? static_cast<uint16_t>(0x0841 * (i % 31)) : 0;
         f.ready = true;
         return f;
     }();
     return b;
 }
 
+// The battle's globals as a nine-fighter effect frame finds them (the other
+// battle benchmarks stage theirs in the same globals).
+void Stage(BattleFrame& f) {
+    g_background16 = f.background.data();
+    g_effect_pool = f.effect_pool.data();
+    for (int slot = 0; slot < BATTLE_SLOTS; ++slot) {
+        g_battle_roster[slot] = {CAST_NONE, 0};
+        g_draw_order[slot] = static_cast<uint16_t>(slot);
+    }
+    for (int k = 0; k < 9; ++k) {
+        const int slot = FIGHTING_SLOTS[k];
+        FighterSprite& sprite = g_fighter_sprites[slot];
+        for (int frame = 0; frame < SET_FRAMES; ++frame) {
+            sprite.frames[frame] = {FIGHTER_W, FIGHTER_H, 0, 0};
+            sprite.frame_pixels[frame] = f.fighter_pixels.data();
+            sprite.frame_masks[frame] = f.fighter_masks.data();
+        }
+        Fighter& fighter = g_fighters[slot];
+        fighter.x = fighter.home_x = PLACES[k][0];
+        fighter.y = fighter.home_y = PLACES[k][1];
+        fighter.pose = fighter.default_pose = slot == SLOT_TOY ? POSE_GLOW : POSE_LOOP;
+        g_battle_roster[slot] = {static_cast<uint16_t>(slot), 1};
+    }
+    for (int frame = 0; frame < 8; ++frame) {
+        g_effect_frames[frame] = {EFFECT_W, EFFECT_H, 0, 0};
+        g_effect_images[frame] = f.effect_pool.data();
+    }
+    g_effect_rect = {0, 0, EFFECT_W, EFFECT_H};
+    g_effect_active = 1;
+    g_battle_cursor_on = 0;
+}
+
 void EffectFrameNineFighters(benchmark::State& state) {
-    if (!Frame().ready) {
+    BattleFrame& f = Frame();
+    if (!f.ready) {
         state.SkipWithError("no 16-bit screen");
         return;
     }
+    Stage(f);
     int i = 0;
     for (auto _ : state) {
         Draw_All_Fighters();
@@ -114,7 +126,8 @@ void EffectFrameNineFighters(benchmark::State& state) {
 BENCHMARK(EffectFrameNineFighters)->Unit(benchmark::kMicrosecond);
 
 const bool g_registered = [] {
-    Bench_Ratios().push_back({"EffectFrameNineFighters", "", FRAME_BUDGET_US, "frame budget"});
+    Bench_Ratios().push_back(
+        {"EffectFrameNineFighters", "", FRAME_BUDGET_US, "frame budget", "goal < 0.03"});
     return true;
 }();
 
