@@ -66,9 +66,8 @@ BENCHMARK(WriteDemoTree)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iteratio
 BENCHMARK(CopyDemoTree)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(3);
 
 const bool g_registered = [] {
-    Bench_Ratios().push_back({"WriteDemoTree/iterations:3/real_time",
-                              "CopyDemoTree/iterations:3/real_time", 0, "",
-                              "writing the tree beside copying it"});
+    Bench_Ratios().push_back(
+        {"WriteDemoTree", "CopyDemoTree", 0, "", "writing the tree beside copying it"});
     return true;
 }();
 

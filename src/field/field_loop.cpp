@@ -126,10 +126,17 @@ constexpr StepKind UP_RIGHT = {32, -16, FACING_UP_RIGHT};
 constexpr StepKind DOWN_RIGHT = {32, 16, FACING_DOWN_RIGHT};
 constexpr StepKind DOWN_LEFT = {-32, 16, FACING_DOWN_LEFT};
 
+// A step off the map is refused as a wall is: the cells beyond its edge
+// read 0, and a hero out there would be saved where no load accepts him.
+bool Step_Blocked(int x, int y) {
+    bool on_map = x >= 0 && x < WORLD_SIZE && y >= 0 && y < WORLD_SIZE;
+    return !on_map || Get_Wall(x, y) != 0;
+}
+
 void Hero_Step(const StepKind& kind, int request) {
     NpcSlot& hero = g_npc[HERO_SLOT];
     hero.facing = kind.facing;
-    if (Get_Wall(hero.x + kind.dx, hero.y + kind.dy) != 0) {
+    if (Step_Blocked(hero.x + kind.dx, hero.y + kind.dy)) {
         hero.gait = 0;
         Draw_Field(hero.x, hero.y);
         return;

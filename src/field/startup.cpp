@@ -127,7 +127,7 @@ TitleChoice Title_Buttons(uint8_t* title, bool* have_title) {
 int Init_Game() {
     Clear_Game_State();
     Allocate_Large_Buffers();
-    if (!Load_Fonts("hanks.fnt", "eng1.fnt")) {
+    if (!Load_Fonts(DOUBLE_BYTE_FONT_FILE, SINGLE_BYTE_FONT_FILE)) {
         Close_Screen();
         return 0;
     }

@@ -200,6 +200,16 @@ bool resolve_path(const char* game_path, bool for_create, char* out, size_t cap)
 // Ends the program from anywhere with a code; the recorders are flushed.
 [[noreturn]] void exit_program(int code);
 
+// The user asks from outside the game that the program end: the window's
+// close (its close box, the system's close), SIGINT or SIGTERM. The host
+// calls the handler at its next poll, wait or look at the message queue,
+// wherever the game is and whether or not its loop pumps; the handler ends
+// the program. A second signal while the first waits ends it at once.
+// Without a handler the signals keep their default action and a close of
+// the window is posted as MSG_CLOSE.
+using CloseHandler = void (*)();
+void set_close_handler(CloseHandler handler);
+
 // ------------------------------------------------------------------ record
 // A game-level event for the test log (ignored when playing): kind and
 // JSON fields without braces, for example "\"slot\":3".

@@ -14,6 +14,15 @@ void set_event_sink(EventSink sink);
 void record(const char* kind, const char* json_fields);
 bool recording();
 
+// Close requests from outside the game (close_request.cpp). A backend
+// reports a close of its window with close_request, which is false when the
+// game set no close handler (the backend then posts MSG_CLOSE), and serves
+// the request, and a signal's, at every poll, wait and look at the queue.
+bool close_request();
+void serve_close_request();
+// Back to no handler and no request (the null backend's reset).
+void reset_close_requests();
+
 // Appends text as a JSON string (quotes included, Big5 as UTF-8).
 void append_json_text(std::string& out, const char* text);
 // Appends "name":value pairs.

@@ -422,6 +422,46 @@ void single_byte_cell(GlyphFace face, uint8_t byte, uint16_t rows[16]) {
     for (int r = 0; r < 16; ++r) rows[r] &= 0xFF00;
 }
 
+// Marks that join their neighbours into one line: the ellipses, the dashes
+// and the box-drawing and block shapes.
+bool joins_neighbours(uint32_t u) {
+    return u == 0x2013 || u == 0x2014 || u == 0x2015 || u == 0x2025 || u == 0x2026 ||
+           (u >= 0x2500 && u <= 0x259F);
+}
+
+// Each of the 8 columns becomes two.
+void widen_cell(uint16_t rows[16]) {
+    for (int r = 0; r < 16; ++r) {
+        uint16_t v = rows[r], w = 0;
+        for (int c = 0; c < 8; ++c)
+            if (v & (0x8000u >> c)) w = uint16_t(w | (0xC000u >> (2 * c)));
+        rows[r] = w;
+    }
+}
+
+// The ink moved to the middle of the 16 columns.
+void centre_cell(uint16_t rows[16]) {
+    uint16_t all = 0;
+    for (int r = 0; r < 16; ++r) all = uint16_t(all | rows[r]);
+    if (all == 0) return;
+    int left = __builtin_clz(uint32_t(all) << 16);
+    int right = 15 - __builtin_ctz(all);
+    int shift = (16 - (right - left + 1)) / 2 - left;
+    for (int r = 0; r < 16; ++r)
+        rows[r] = uint16_t(shift >= 0 ? rows[r] >> shift : rows[r] << -shift);
+}
+
+// A full-width character that the font draws half-width (an 8-column
+// glyph for a Big5 code) fills its full-width cell: centred, or widened
+// when it joins its neighbours, so that "……" is one row of six dots and
+// "——" one line.
+void fit_full_width(uint32_t u, uint16_t rows[16]) {
+    if (joins_neighbours(u))
+        widen_cell(rows);
+    else
+        centre_cell(rows);
+}
+
 }  // namespace
 
 uint32_t big5_to_unicode(uint16_t code) {
@@ -441,7 +481,7 @@ int system_glyph_cell(GlyphFace face, uint16_t code, uint16_t rows[16]) {
         return 8;
     }
     uint32_t u = big5_to_unicode(code);
-    if (u != 0) face_cell(face, u, rows);
+    if (u != 0 && face_cell(face, u, rows) == 8) fit_full_width(u, rows);
     return 16;
 }
 

@@ -51,6 +51,9 @@ int WinMain(void* instance, void* previous_instance, char* command_line, int sho
 
 int Init_Window(void* instance, int show_command) {
     g_main_window = &g_window_token;
+    // A close of the window, Ctrl+C or a kill ends the program at any
+    // screen the way F12 does, also where the screen's loop does not pump.
+    host::set_close_handler(Destroy_Main_Window);
     // A display that cannot be initialised shows its box and destroys the
     // window, which ends the program.
     if (!Init_Screen(SCREEN_EXCLUSIVE_FULLSCREEN, SCREEN_WIDTH, SCREEN_HEIGHT, 16)) return 0;

@@ -46,7 +46,7 @@ class DemoBattle : public BattleWorld {
             EXPECT_GT(g_fighter_sprites[slot].frames[0].width, 0) << "slot " << slot;
             int named = 0;
             for (int k = 0; k < FIGHTER_SOUNDS; ++k) {
-                // An enemy reads sounds 0-10; the rest keep what they held.
+                // Enemies keep sounds 11-14 from before (empty at the start).
                 if (!f.sounds[k][0] || std::string(f.sounds[k]) == "NONE") continue;
                 ++named;
                 char real[512];

@@ -20,6 +20,7 @@
 
 #include "data/battle_names.h"
 #include "data/data_tree.h"
+#include "field/commands/dialogue.h"
 #include "field/game_state.h"
 #include "host/host.h"
 #include "host/null/null_internal.h"
@@ -237,6 +238,31 @@ TEST_F(DataTree, EveryFileHasTheLayoutItsLoaderReads) {
             ADD_FAILURE() << "no check for kind " << kind;
         }
     }
+}
+
+// The dialogue draws the portrait at its place and the speaker's name and
+// text from TEXT_X_PORTRAIT on: every portrait has its bust left of that,
+// and not one pixel under the text.
+TEST_F(DataTree, PortraitsLeaveTheDialoguesTextClear) {
+    int portraits = 0;
+    for (const Name& n : Read_Names()) {
+        if (n.words.empty() || n.words[0] != "portrait") continue;
+        SCOPED_TRACE(n.list + ": " + n.path);
+        uint8_t* p = Load_Portrait(n.path.c_str());
+        ASSERT_NE(p, nullptr);
+        int ink = 0, rightmost = -1;
+        for (int y = 0; y < PORTRAIT_HEIGHT; ++y)
+            for (int x = 0; x < PORTRAIT_WIDTH; ++x)
+                if (p[y * PORTRAIT_WIDTH + x] != 0) {
+                    ++ink;
+                    rightmost = std::max(rightmost, x);
+                }
+        std::free(p);
+        EXPECT_GT(ink, PORTRAIT_BYTES / 4);  // a bust, not an empty picture
+        EXPECT_LT(PORTRAIT_X + rightmost, TEXT_X_PORTRAIT);
+        ++portraits;
+    }
+    EXPECT_GT(portraits, 50);
 }
 
 TEST_F(DataTree, SpriteFilesHoldEveryChunkTheScriptsLoad) {

@@ -80,6 +80,47 @@ TEST_F(FieldLoop, AWallAheadTurnsTheHeroForOneFrameWithoutCounting) {
     EXPECT_EQ(g_bat, 5);
 }
 
+// The map has no walls at all: a step that would leave the 4096 x 4096
+// world is refused as a wall is, one that ends on its first or last pixel
+// row or column is taken.
+TEST_F(FieldLoop, AStepOffTheMapIsRefusedAsAWallIs) {
+    struct Case {
+        void (*step)();
+        int* flag;
+        int x, y;
+        bool taken;
+        int dx, dy, facing;
+    };
+    const Case cases[] = {
+        {Step_Up_Left, &g_key_left, 16, 2000, false, -32, -16, 0},      // x would be -16
+        {Step_Up_Left, &g_key_left, 32, 2000, true, -32, -16, 0},       // to x 0
+        {Step_Down_Right, &g_key_right, 4080, 2000, false, 32, 16, 2},  // x would be 4112
+        {Step_Down_Right, &g_key_right, 4063, 2000, true, 32, 16, 2},   // to x 4095
+        {Step_Up_Right, &g_key_up, 2112, 8, false, 32, -16, 1},         // y would be -8
+        {Step_Up_Right, &g_key_up, 2112, 16, true, 32, -16, 1},         // to row 0
+        {Step_Down_Left, &g_key_down, 2112, 4088, false, -32, 16, 3},   // y would be 4104
+        {Step_Down_Left, &g_key_down, 2112, 4079, true, -32, 16, 3},    // to row 255
+        {Step_Down_Right, &g_key_right, 4080, 4088, false, 32, 16, 2},  // the far corner
+    };
+    for (const Case& c : cases) {
+        NpcSlot& hero = g_npc[HERO_SLOT];
+        hero.x = c.x;
+        hero.y = c.y;
+        hero.facing = c.facing == 0 ? 1 : 0;
+        g_bat = 5;
+        g_frame_count = 0;
+        *c.flag = 1;
+        c.step();
+        *c.flag = 0;
+        EXPECT_EQ(Hero().x, c.taken ? c.x + c.dx : c.x) << c.x << "," << c.y;
+        EXPECT_EQ(Hero().y, c.taken ? c.y + c.dy : c.y) << c.x << "," << c.y;
+        EXPECT_EQ(Hero().facing, c.facing) << c.x << "," << c.y;
+        EXPECT_EQ(Hero().gait, c.taken ? 1 : 0) << c.x << "," << c.y;
+        EXPECT_EQ(g_frame_count, c.taken ? 8 : 1) << c.x << "," << c.y;
+        EXPECT_EQ(g_bat, c.taken ? 4 : 5) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(FieldLoop, StepsCountTheEncounterCounterDownToOne) {
     struct Case {
         uint8_t before, after;

@@ -85,7 +85,7 @@ TEST_F(ScreenshotTest, NumbersRunToNineThousandNineHundredNinetyNineAndWrap) {
     for (int i = 0; i <= SCREENSHOT_LIMIT; ++i) {
         Save_Screenshot();
         const int expect = i % SCREENSHOT_LIMIT;
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "MAP\\VK0%04d.PCX", expect);
         ASSERT_STREQ(g_screenshot_name, name) << i;
         ASSERT_EQ(g_screenshot_counter, (i + 1) % SCREENSHOT_LIMIT);

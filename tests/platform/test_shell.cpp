@@ -12,6 +12,7 @@
 #include "platform/movie/movie.h"
 #include "shell/shell.h"
 #include "support/headless.h"
+#include "support/scenario.h"
 
 namespace {
 
@@ -206,4 +207,63 @@ TEST(ShellRun, StartUpOrderAndShutdown) {
     size_t close = index("display_close", cursor);
     EXPECT_LT(close, log.size());
     EXPECT_LT(close, index("exit", cursor));
+}
+
+namespace {
+
+class ShellScenario : public vorn_test::DemoScenario {};
+
+// A new game, then the field once Elam's map is read.
+const char* IN_THE_FIELD =
+    "at 3000 mouse move 300 210\n"
+    "at +300 mouse down left\n"
+    "at +100 mouse up left\n"
+    "on file_open Elam0.MA2\n";
+
+}  // namespace
+
+// A close of the window, SIGTERM and SIGINT end the game at any screen,
+// also where the screen's loop never pumps (the title, the status menu, a
+// hero's step): the same clean-up as F12's, at once, and nothing is
+// presented after the request.
+TEST_F(ShellScenario, ACloseOrASignalEndsTheGameAtAnyScreenThroughTheCleanUp) {
+    struct Case {
+        const char* what;
+        std::string script;
+        const char* request;  // the text of the script line that asks
+    };
+    const Case cases[] = {
+        {"the window's close at the title", "on file_open Title01.COL\nat +2000 close\n", "close"},
+        {"SIGTERM at the title", "on file_open Title01.COL\nat +2000 signal TERM\n", "signal TERM"},
+        {"SIGINT in the status menu",
+         std::string(IN_THE_FIELD) + "at +3000 tap F1\n"
+                                     "on file_open Screen03.BIT\n"
+                                     "at +1500 signal INT\n",
+         "signal INT"},
+        {"the window's close while the hero walks",
+         std::string(IN_THE_FIELD) + "at +3000 key down Right\n"
+                                     "at +1000 close\n",
+         "close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vorn_test::HeadlessResult r = Run(c.script, 60000);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        const std::vector<std::string>& log = r.log;
+        size_t asked = log.size();
+        for (size_t i = 0; i < log.size() && asked == log.size(); ++i)
+            if (vorn_test::json_field(log[i], "ev") == "input" &&
+                vorn_test::json_field(log[i], "text").find(c.request) != std::string::npos)
+                asked = i;
+        ASSERT_LT(asked, log.size());
+        std::vector<std::string> after;
+        for (size_t i = asked + 1; i < log.size(); ++i)
+            after.push_back(vorn_test::json_field(log[i], "ev"));
+        const std::vector<std::string> clean_up = {"destroy", "cd_close", "display_close", "dump",
+                                                   "exit"};
+        EXPECT_EQ(after, clean_up);
+        EXPECT_EQ(vorn_test::json_int(log.back(), "code"), 0);
+        // The request was served where it was made, at its own time.
+        EXPECT_EQ(vorn_test::json_int(log.back(), "t"), vorn_test::json_int(log[asked], "t"));
+    }
 }

@@ -235,7 +235,9 @@ TEST_F(CopperWorld, TheMineIsShutOnceGrownUpUntilTheTunnelsOpen) {
         Escapes(2);
         Event_Copper_251();
         EXPECT_STREQ(g_map_file, c.open ? "MAP\\Copper2.MAP" : "Map\\Copper0.MAP") << c.step;
-        if (c.open) EXPECT_EQ(Hero(), (Cell{63, 68})) << c.step;
+        if (c.open) {
+            EXPECT_EQ(Hero(), (Cell{63, 68})) << c.step;
+        }
     }
 }
 

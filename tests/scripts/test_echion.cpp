@@ -119,7 +119,9 @@ TEST_F(EchionWorld, TheArrivalMapFollowsTheFlagFromStep40) {
         EXPECT_EQ(g_village, ECHION_VILLAGE);
         EXPECT_STREQ(g_map_file, c.map ? c.map : "") << c.step << " " << c.flag97;
         EXPECT_EQ(g_war, c.war) << c.step << " " << c.flag97;
-        if (c.map) EXPECT_EQ(g_map_no, ECHION_WILDS_MAP);
+        if (c.map) {
+            EXPECT_EQ(g_map_no, ECHION_WILDS_MAP);
+        }
     }
 }
 

@@ -221,7 +221,9 @@ TEST_F(EchionMaps, EveryTriggerIsReachedAtSomeStep) {
         for (int r = 0; r < MAP_ROWS; ++r)
             for (int c = 0; c < MAP_COLUMNS; ++c) {
                 const int e = Cell(EVENT, m, c, r);
-                if (e) EXPECT_TRUE(reached.count({Region(m), e})) << e << " on " << FILES[m];
+                if (e) {
+                    EXPECT_TRUE(reached.count({Region(m), e})) << e << " on " << FILES[m];
+                }
             }
 }
 

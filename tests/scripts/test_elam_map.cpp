@@ -180,7 +180,9 @@ TEST_F(ElamMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {
         }
         EXPECT_TRUE(found) << "the scene of step " << step;
         // The way the story opens next is still shut before this scene.
-        if (step <= 4) EXPECT_FALSE(reach.spots.count({0, 116, 35})) << "out at step " << step;
+        if (step <= 4) {
+            EXPECT_FALSE(reach.spots.count({0, 116, 35})) << "out at step " << step;
+        }
         at = scene.after;
     }
     // Every trigger cell and actor of both maps.
@@ -188,7 +190,9 @@ TEST_F(ElamMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {
         for (int r = 0; r < MAP_ROWS; ++r)
             for (int c = 0; c < MAP_COLUMNS; ++c) {
                 const int e = Cell(EVENT, m, c, r);
-                if (e) EXPECT_TRUE(reached.count(e)) << "event " << e << " on map " << m;
+                if (e) {
+                    EXPECT_TRUE(reached.count(e)) << "event " << e << " on map " << m;
+                }
             }
 }
 

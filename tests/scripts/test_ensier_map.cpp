@@ -244,7 +244,9 @@ TEST_F(EnsierMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {
         for (int r = 0; r < MAP_ROWS; ++r)
             for (int c = 0; c < MAP_COLUMNS; ++c) {
                 const int e = Cell(EVENT, m, c, r);
-                if (e) EXPECT_TRUE(reached[m].count(e)) << "event " << e << " on map " << m;
+                if (e) {
+                    EXPECT_TRUE(reached[m].count(e)) << "event " << e << " on map " << m;
+                }
             }
 }
 

@@ -109,7 +109,9 @@ TEST_F(GerisWorld, TheArrivalMapFollowsTheStepAndTheSide) {
         Enter_Geris();
         EXPECT_EQ(g_village, GERIS_VILLAGE);
         EXPECT_STREQ(g_map_file, c.map ? c.map : "Map\\none.MAP") << c.step << " " << c.side;
-        if (c.map) EXPECT_EQ(g_map_no, GERIS_WILDS_MAP);
+        if (c.map) {
+            EXPECT_EQ(g_map_no, GERIS_WILDS_MAP);
+        }
     }
     // Rita wanders by the road at step 24 and is parked from 25.
     Enter_At(24);

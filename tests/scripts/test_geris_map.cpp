@@ -138,7 +138,9 @@ TEST_F(GerisMaps, EachLegOfTheStoryReachesItsNextCell) {
         Load(leg.layers);
         const int steps = Steps(leg);
         EXPECT_GE(steps, 0) << leg.what;
-        if (leg.most) EXPECT_LT(steps, leg.most) << leg.what;
+        if (leg.most) {
+            EXPECT_LT(steps, leg.most) << leg.what;
+        }
     }
 }
 

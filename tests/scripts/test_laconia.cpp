@@ -276,7 +276,9 @@ TEST_F(LaconiaWorld, TheGateInTheWallsFollowsTheStory) {
             EXPECT_EQ(Encounters(6), (std::vector<int>{70, 54, 46, 68, 64, 255})) << c.step;
             EXPECT_EQ(g_camp_allowed, 1) << c.step;
             EXPECT_EQ(Actor(1), HIDDEN) << c.step;
-            if (c.step != 23) EXPECT_EQ(Hero(), (Cell{104, 63})) << c.step;
+            if (c.step != 23) {
+                EXPECT_EQ(Hero(), (Cell{104, 63})) << c.step;
+            }
         } else {
             EXPECT_STREQ(g_map_file, "Map\\LAC0.MAP") << c.step;
             EXPECT_EQ(g_bat, 0) << c.step;

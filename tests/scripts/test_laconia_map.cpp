@@ -179,16 +179,22 @@ TEST_F(LaconiaMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {
                                    : reach.stepped.count(scene.event))
             << "the scene of step " << scene.step;
         // The gate knight stands across the whole approach to the city.
-        if (scene.step == 20) EXPECT_FALSE(reach.spots.count({CITY, 24, 209}));
+        if (scene.step == 20) {
+            EXPECT_FALSE(reach.spots.count({CITY, 24, 209}));
+        }
         // The prison stays shut until the guard falls asleep.
-        if (scene.step <= 21) EXPECT_FALSE(reach.spots.count({HALLS, 77, 98})) << scene.step;
+        if (scene.step <= 21) {
+            EXPECT_FALSE(reach.spots.count({HALLS, 77, 98})) << scene.step;
+        }
         at = scene.after;
     }
     for (int m = 0; m < MAPS; ++m)
         for (int r = 0; r < MAP_ROWS; ++r)
             for (int c = 0; c < MAP_COLUMNS; ++c) {
                 const int e = Cell(EVENT, m, c, r);
-                if (e) EXPECT_TRUE(reached.count(e)) << "event " << e << " on " << FILES[m];
+                if (e) {
+                    EXPECT_TRUE(reached.count(e)) << "event " << e << " on " << FILES[m];
+                }
             }
 }
 

@@ -49,8 +49,7 @@ const int STEP[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
 class SanMaps : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string data = std::filesystem::current_path().string();
-        if (!layers_.Load(data, FILES, MAP_COUNT)) GTEST_SKIP() << "no vorn-mkdata";
+        if (!layers_.Load(work_ / "data", FILES, MAP_COUNT)) GTEST_SKIP() << "no vorn-mkdata";
     }
 
     int Cell(int layer, int m, int c, int r) { return layers_.Cell(layer, m, c, r); }
@@ -94,6 +93,7 @@ class SanMaps : public ::testing::Test {
         return best;
     }
 
+    vorn_test::TempDir work_;
     vorn_test::DemoLayers layers_;
 };
 

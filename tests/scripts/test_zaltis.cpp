@@ -91,7 +91,9 @@ TEST_F(ZaltisWorld, EnterPicksTheArrivalPlainByTheFlagFromStep40) {
         Enter_Zaltis();
         EXPECT_EQ(g_village, ZALTIS_VILLAGE) << c.step;
         EXPECT_STREQ(g_map_file, c.map ? c.map : "Map\\Elam0.MAP") << c.step << " " << c.arrival;
-        if (c.map) EXPECT_EQ(g_map_no, ZALTIS_PLAIN_MAP) << c.step;
+        if (c.map) {
+            EXPECT_EQ(g_map_no, ZALTIS_PLAIN_MAP) << c.step;
+        }
     }
 }
 
@@ -140,7 +142,9 @@ TEST_F(ZaltisWorld, TheVillageWaysOutFollowTheStoryAndBothThreads) {
                 EXPECT_STREQ(g_map_file, "Map\\NON.MAP") << what;
                 EXPECT_EQ(Hero(), c.step == 43 ? way.cell : way.back) << what;
                 EXPECT_EQ(Encounters(), std::vector<int>{}) << what;
-                if (c.step == 43) EXPECT_EQ(Presents(), frames) << what;
+                if (c.step == 43) {
+                    EXPECT_EQ(Presents(), frames) << what;
+                }
             }
         }
     }

@@ -212,7 +212,9 @@ TEST_F(ZaltisMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {
         for (int r = 0; r < MAP_ROWS; ++r)
             for (int c = 0; c < MAP_COLUMNS; ++c) {
                 const int e = Cell(EVENT, m, c, r);
-                if (e) EXPECT_TRUE(reached.count(e)) << "event " << e << " on " << FILES[m];
+                if (e) {
+                    EXPECT_TRUE(reached.count(e)) << "event " << e << " on " << FILES[m];
+                }
             }
 }
 

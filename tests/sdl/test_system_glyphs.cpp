@@ -1,6 +1,10 @@
 // The glyph source of the installed fonts and its Big5 table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "host/system_glyphs.h"
 
 namespace {
@@ -104,5 +108,57 @@ TEST(SystemGlyphs, TheMarkerAndTheListArrowsPointTheirWay) {
         // The marker's tip, at its middle row, lies left of its first row.
         int middle = (m.first_row + m.last_row) / 2;
         EXPECT_LT(leftmost(marker[middle]), leftmost(marker[m.first_row]));
+    }
+}
+
+// Full-width punctuation that the font draws half-width fills its
+// full-width cell: the marks that join their neighbours are widened, so
+// that two ellipses make one row of six even dots and two dashes one line;
+// the others stand in the middle of the cell.
+TEST(SystemGlyphs, HalfWidthGlyphsOfFullWidthCodesFillTheirCell) {
+    if (!host::system_font_present(host::FACE_FIELD))
+        GTEST_SKIP() << "the field face's font is not installed";
+    // Two cells side by side, as the pen lays them, in 32 columns.
+    auto pair_row = [](uint16_t code, uint32_t band[16]) {
+        uint16_t cell[16];
+        EXPECT_EQ(host::system_glyph_cell(host::FACE_FIELD, code, cell), 16);
+        for (int r = 0; r < 16; ++r) band[r] = uint32_t(cell[r]) << 16 | cell[r];
+    };
+    uint32_t dots[16];
+    pair_row(0xA14B, dots);  // "…"
+    int ink_rows = 0;
+    for (int r = 0; r < 16; ++r) {
+        if (dots[r] == 0) continue;
+        ++ink_rows;
+        std::vector<int> starts;
+        for (int c = 0; c < 32; ++c)
+            if ((dots[r] & (0x80000000u >> c)) && (c == 0 || !(dots[r] & (0x80000000u >> (c - 1)))))
+                starts.push_back(c);
+        ASSERT_EQ(starts.size(), 6u) << "row " << r;
+        int least = 32, most = 0;
+        for (size_t i = 1; i < starts.size(); ++i) {
+            least = std::min(least, starts[i] - starts[i - 1]);
+            most = std::max(most, starts[i] - starts[i - 1]);
+        }
+        EXPECT_LE(most - least, 2) << "row " << r;  // evenly spaced, also across the cells
+    }
+    EXPECT_GE(ink_rows, 1);
+
+    uint32_t dashes[16];
+    pair_row(0xA158, dashes);  // "—"
+    bool line = false;
+    for (int r = 0; r < 16; ++r) line = line || dashes[r] == 0xFFFFFFFFu;
+    EXPECT_TRUE(line);  // one unbroken line across both cells
+
+    // A symbol and a Greek letter: their ink centred in the 16 columns.
+    for (uint16_t code : {0xA1B3, 0xA35C, 0xA150}) {  // "○", "α", "·"
+        uint16_t cell[16];
+        ASSERT_EQ(host::system_glyph_cell(host::FACE_FIELD, code, cell), 16);
+        uint16_t all = 0;
+        for (uint16_t row : cell) all = uint16_t(all | row);
+        ASSERT_NE(all, 0) << std::hex << code;
+        int left = leftmost(all);
+        int right = 15 - __builtin_ctz(all);
+        EXPECT_LE(std::abs(left + right - 15), 1) << std::hex << code;
     }
 }

@@ -93,12 +93,14 @@ std::string read_text(const std::string& path) {
 
 namespace {
 
-int spawn(const std::vector<std::string>& argv, const std::string& out, const std::string& err) {
+int spawn(const std::vector<std::string>& argv, const std::string& out, const std::string& err,
+          const std::string& cwd = "") {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -120,6 +122,11 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 }  // namespace
+
+int run_program(const std::vector<std::string>& argv, const std::string& cwd,
+                const std::string& out, const std::string& err) {
+    return spawn(argv, out, err, cwd);
+}
 
 bool make_demo_data(const std::string& dir) {
 #ifdef VORN_MKDATA_BIN

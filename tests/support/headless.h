@@ -35,6 +35,12 @@ bool unshare_file(const std::string& path);
 bool write_text(const std::string& path, const std::string& text);
 std::string read_text(const std::string& path);
 
+// Runs a program in the folder cwd with stdin from /dev/null and stdout
+// and stderr into the files out and err; its exit code, or -1 when it did
+// not exit by itself (a signal ended it).
+int run_program(const std::vector<std::string>& argv, const std::string& cwd,
+                const std::string& out, const std::string& err);
+
 // Writes the demo data with vorn-mkdata into dir; false when the tool is not
 // built or fails.
 bool make_demo_data(const std::string& dir);

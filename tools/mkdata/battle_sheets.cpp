@@ -46,30 +46,41 @@ Rgb Scaled(Rgb c, int percent) {
 
 bool Is_Light(Rgb c) { return c.r * 3 + c.g * 6 + c.b > 1400; }
 
-// One frame: the figure in pixels and its mask plane, both w x h.
-void Paint_Frame(const SheetSpec& spec, const std::string& set_label, int set, int frame,
-                 Canvas8* mask, Canvas16* pixels) {
+// The body of a frame: where the figure stands and where it ends.
+struct Body {
+    int x0, y0, x1, y1;  // inclusive
+};
+Body Body_Of(const SheetSpec& spec) { return {2, 2, spec.frame_w - 4, spec.frame_h - 9}; }
+
+uint16_t Ink_Of(const SheetSpec& spec) {
+    return Is_Light(Cast_Colour(spec.cast_id)) ? To_Rgb565({16, 16, 24})
+                                               : To_Rgb565({250, 250, 250});
+}
+
+// A set's figure, the same in its eight frames but for the frame's pip: the
+// pixels and the mask plane, both w x h.
+void Paint_Figure(const SheetSpec& spec, const std::string& set_label, int set, Canvas8* mask,
+                  Canvas16* pixels) {
     const int w = spec.frame_w, h = spec.frame_h;
-    const int bx0 = 2, by0 = 2, bx1 = w - 4, by1 = h - 9;  // the body, inclusive
+    const Body b = Body_Of(spec);
     const Rgb body = Cast_Colour(spec.cast_id);
     // The shadow on the ground, then the glow ring around the body.
     mask->Fill_Ellipse(w / 2 - 1, h - 4, w / 2 - 5, 3, MASK_SHADOW);
     pixels->Fill_Ellipse(w / 2 - 1, h - 4, w / 2 - 5, 3, SHADOW_PIXEL);
-    mask->Frame_Rect(bx0 - 1, by0 - 1, bx1 - bx0 + 3, by1 - by0 + 3, MASK_GLOW);
-    pixels->Frame_Rect(bx0 - 1, by0 - 1, bx1 - bx0 + 3, by1 - by0 + 3, To_Rgb565(Scaled(body, 60)));
+    mask->Frame_Rect(b.x0 - 1, b.y0 - 1, b.x1 - b.x0 + 3, b.y1 - b.y0 + 3, MASK_GLOW);
+    pixels->Frame_Rect(b.x0 - 1, b.y0 - 1, b.x1 - b.x0 + 3, b.y1 - b.y0 + 3,
+                       To_Rgb565(Scaled(body, 60)));
     // The body: the cast's colour, a border (gold on a skill set), a stripe
-    // in the set's colour, the cast and set lines and the frame's pip.
-    const int bw = bx1 - bx0 + 1, bh = by1 - by0 + 1;
-    mask->Fill_Rect(bx0, by0, bw, bh, MASK_BODY);
-    pixels->Fill_Rect(bx0, by0, bw, bh, To_Rgb565(body));
-    pixels->Frame_Rect(bx0, by0, bw, bh,
+    // in the set's colour, and the cast and set lines.
+    const int bw = b.x1 - b.x0 + 1, bh = b.y1 - b.y0 + 1;
+    mask->Fill_Rect(b.x0, b.y0, bw, bh, MASK_BODY);
+    pixels->Fill_Rect(b.x0, b.y0, bw, bh, To_Rgb565(body));
+    pixels->Frame_Rect(b.x0, b.y0, bw, bh,
                        spec.skill ? To_Rgb565({255, 210, 40}) : To_Rgb565(Scaled(body, 45)));
-    pixels->Fill_Rect(bx0 + 1, by0 + 1, bw - 2, 3,
+    pixels->Fill_Rect(b.x0 + 1, b.y0 + 1, bw - 2, 3,
                       To_Rgb565(set < 0 ? Rgb{90, 90, 90} : Hsv(set * 47.0, 0.9, 1.0)));
-    const uint16_t ink = Is_Light(body) ? To_Rgb565({16, 16, 24}) : To_Rgb565({250, 250, 250});
-    pixels->Text(bx0 + 2, by0 + 5, spec.label, ink);
-    pixels->Text(bx0 + 2, by0 + 14, set_label, ink);
-    pixels->Fill_Rect(bx0 + 2 + frame * 3, by1 - 5, 3, 3, ink);
+    pixels->Text(b.x0 + 2, b.y0 + 5, spec.label, Ink_Of(spec));
+    pixels->Text(b.x0 + 2, b.y0 + 14, set_label, Ink_Of(spec));
     // The last entry of every row: nothing drawn, the blit moves down.
     for (int y = 0; y < h; ++y) {
         mask->Plot(w - 1, y, MASK_ROW_END);
@@ -87,16 +98,18 @@ void Put_Set_Record(const SheetSpec& spec, int set, std::vector<uint8_t>* out) {
         Put_U16(out, 0);  // x offset
         Put_U16(out, 0);  // y offset
     }
-    std::vector<uint8_t> pixels;
-    for (int f = 0; f < SHEET_SET_FRAMES; ++f) {
-        Canvas8 mask(spec.frame_w, spec.frame_h, 0);
-        Canvas16 picture(spec.frame_w, spec.frame_h, 0);
-        Paint_Frame(spec, label, set, f, &mask, &picture);
+    Canvas8 mask(spec.frame_w, spec.frame_h, 0);
+    Canvas16 figure(spec.frame_w, spec.frame_h, 0);
+    Paint_Figure(spec, label, set, &mask, &figure);
+    for (int f = 0; f < SHEET_SET_FRAMES; ++f)
         out->insert(out->end(), mask.pixels.begin(), mask.pixels.end());
-        const std::vector<uint8_t> bytes = Canvas_Bytes(picture);
-        pixels.insert(pixels.end(), bytes.begin(), bytes.end());
+    const Body b = Body_Of(spec);
+    for (int f = 0; f < SHEET_SET_FRAMES; ++f) {
+        Canvas16 frame = figure;
+        frame.Fill_Rect(b.x0 + 2 + f * 3, b.y1 - 5, 3, 3, Ink_Of(spec));  // the frame's pip
+        const std::vector<uint8_t> bytes = Canvas_Bytes(frame);
+        out->insert(out->end(), bytes.begin(), bytes.end());
     }
-    out->insert(out->end(), pixels.begin(), pixels.end());
 }
 
 }  // namespace

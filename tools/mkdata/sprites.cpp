@@ -1,7 +1,9 @@
 #include "sprites.h"
 
 #include "canvas.h"
+#include "field/commands/dialogue.h"
 #include "palette.h"
+#include "platform/images/raw.h"
 
 namespace {
 
@@ -137,24 +139,34 @@ std::vector<uint8_t> Make_Npc_Sprite_File(const std::string& label, const std::s
 }
 
 std::vector<uint8_t> Make_Portrait(int speaker, const std::string& label, const std::string& look) {
-    Canvas8 c(300, 300, 0);
+    // The dialogue puts the speaker's name and text right of the portrait's
+    // first columns; the bust is painted in those alone, so no ink lies
+    // under the text.
+    constexpr int BUST_WIDTH = TEXT_X_PORTRAIT - PORTRAIT_X;
+    constexpr int MIDDLE = BUST_WIDTH / 2;
+    Canvas8 bust(BUST_WIDTH, PORTRAIT_HEIGHT, 0);
     const Colours col = Colours_For(label, look);
     // A framed bust: shoulders, head, hair, eyes; the number large on the chest.
-    c.Fill_Rect(20, 20, 260, 270, Grey_Colour(3));
-    c.Frame_Rect(20, 20, 260, 270, col.trim, 4);
-    c.Fill_Ellipse(150, 290, 110, 80, col.body);
-    c.Fill_Ellipse(150, 130, 62, 72, col.skin);
-    c.Fill_Ellipse(150, 78, 66, 34, col.hair);
-    c.Fill_Rect(120, 125, 12, 14, Grey_Colour(0));
-    c.Fill_Rect(168, 125, 12, 14, Grey_Colour(0));
-    c.Fill_Rect(135, 170, 30, 5, Cube_Colour(3, 0, 0));
+    bust.Fill_Rect(10, 20, BUST_WIDTH - 20, 270, Grey_Colour(3));
+    bust.Frame_Rect(10, 20, BUST_WIDTH - 20, 270, col.trim, 4);
+    bust.Fill_Ellipse(MIDDLE, 290, 80, 80, col.body);
+    bust.Fill_Ellipse(MIDDLE, 130, 48, 60, col.skin);
+    bust.Fill_Ellipse(MIDDLE, 80, 52, 30, col.hair);
+    bust.Fill_Rect(MIDDLE - 22, 125, 10, 14, Grey_Colour(0));
+    bust.Fill_Rect(MIDDLE + 12, 125, 10, 14, Grey_Colour(0));
+    bust.Fill_Rect(MIDDLE - 12, 170, 24, 5, Cube_Colour(3, 0, 0));
     if (look == "hero") {
-        c.Fill_Rect(100, 40, 100, 16, col.trim);
-        for (int i = 0; i < 5; ++i) c.Fill_Rect(104 + i * 22, 24, 8, 16, col.trim);
+        bust.Fill_Rect(MIDDLE - 40, 40, 80, 16, col.trim);
+        for (int i = 0; i < 5; ++i) bust.Fill_Rect(MIDDLE - 38 + i * 17, 24, 8, 16, col.trim);
     }
     const std::string number = std::to_string(speaker);
-    c.Text_Centred(150, 226, number, Grey_Colour(23), 6);
-    c.Fill_Rect(30, 30, Canvas8::Text_Width(label, 2) + 8, 22, Grey_Colour(0));
-    c.Text(34, 34, label, Grey_Colour(23), 2);
+    bust.Text_Centred(MIDDLE, 226, number, Grey_Colour(23), 6);
+    // A long label takes the small letters, so that it stays in the frame.
+    const int label_scale = Canvas8::Text_Width(label, 2) + 8 <= BUST_WIDTH - 36 ? 2 : 1;
+    bust.Fill_Rect(18, 30, Canvas8::Text_Width(label, label_scale) + 8, 11 * label_scale,
+                   Grey_Colour(0));
+    bust.Text(22, 30 + 2 * label_scale, label, Grey_Colour(23), label_scale);
+    Canvas8 c(PORTRAIT_WIDTH, PORTRAIT_HEIGHT, 0);
+    c.Blit(bust, 0, 0);
     return c.pixels;
 }

@@ -83,12 +83,16 @@ void advance_to(uint32_t target) {
         } else {
             script_run_next();
         }
+        // A close asked during a wait ends it there.
+        serve_close_request();
     }
     if (watched() && target >= deadline()) {
         g_now = deadline();
         finish(EXIT_TIMEOUT, "until-ms");
     }
     g_now = target;
+    // Every poll, wait and empty look comes through here.
+    serve_close_request();
 }
 
 void advance_by(uint32_t ms) { advance_to(g_now + ms); }
@@ -113,7 +117,10 @@ void wait_until_ms(uint32_t t) {
     // A pacing wait jumps to its target instead of spinning; a target in the
     // past (or more than a day ahead, a wrapped subtraction) returns at once.
     uint32_t ahead = t - null::g_now;
-    if (ahead != 0 && ahead < 86400000u) null::advance_to(t);
+    if (ahead != 0 && ahead < 86400000u)
+        null::advance_to(t);
+    else
+        serve_close_request();
 }
 
 void wait_vertical_blank() {

@@ -109,6 +109,7 @@ void reset(const Config& config) {
     reset_input();
     reset_media();
     reset_sound();
+    reset_close_requests();
 }
 
 const Config& config() { return g_config; }

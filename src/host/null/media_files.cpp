@@ -110,7 +110,8 @@ bool mp3_length(const Bytes& b, uint32_t* ms) {
         if (h[at] != 0xFF || (h[at + 1] & 0xE0) != 0xE0) continue;
         int version = (h[at + 1] >> 3) & 3;  // 3: MPEG 1
         int layer = (h[at + 1] >> 1) & 3;    // 1: layer III
-        int kbps = (version == 3 ? v1 : v2)[h[at + 2] >> 4];
+        const int* rates = version == 3 ? v1 : v2;
+        int kbps = rates[h[at + 2] >> 4];
         if (version == 1 || layer != 1 || !kbps) continue;
         // A constant bit rate is assumed: the length follows from the size.
         *ms = (uint32_t)((b.size - at) * 8 / (uint64_t)kbps);

@@ -61,7 +61,8 @@ uint32_t run_ms();
 //                                  fields contain TEXT; it sets the base of
 //                                  the following "at +T" lines
 // ACTION: key down NAME | key up NAME | tap NAME | mouse move X Y |
-//   mouse down BUTTON | mouse up BUTTON | click BUTTON X Y | dump FILE
+//   mouse down BUTTON | mouse up BUTTON | click BUTTON X Y | dump FILE |
+//   close (the window's close box) | signal INT|TERM (sent to the runner)
 // A key sets its scan code's state and posts its virtual-key message, as a
 // real key; a tap releases 100 ms after it presses, a click 50 ms after.
 struct ScriptError {

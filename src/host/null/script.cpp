@@ -1,5 +1,7 @@
 // The input script: parsed once before the game starts, then fed to the
 // game as the clock passes each line's time.
+#include <signal.h>
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -13,7 +15,19 @@ namespace host::null {
 
 namespace {
 
-enum class Action { KeyDown, KeyUp, Tap, MouseMove, MouseDown, MouseUp, Click, Dump, On };
+enum class Action {
+    KeyDown,
+    KeyUp,
+    Tap,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    Click,
+    Dump,
+    Close,
+    Signal,
+    On
+};
 
 struct Key {
     const char* name;
@@ -31,6 +45,7 @@ struct Line {
     Key key{};
     int button = 0;
     int x = 0, y = 0;
+    int signal = 0;
     std::string arg;    // the dump's file, or the on line's kind
     std::string match;  // the on line's text
 };
@@ -173,6 +188,11 @@ bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* erro
     } else if (a == "dump" && n == 4) {
         line.action = Action::Dump;
         line.arg = w[3];
+    } else if (a == "close" && n == 3) {
+        line.action = Action::Close;
+    } else if (a == "signal" && n == 4 && (w[3] == "INT" || w[3] == "TERM")) {
+        line.action = Action::Signal;
+        line.signal = w[3] == "INT" ? SIGINT : SIGTERM;
     } else {
         return fail(error, line, "unknown or malformed action");
     }
@@ -219,6 +239,14 @@ void run_line(const Line& line) {
         }
         case Action::Dump:
             write_state(line.arg);
+            break;
+        case Action::Close:
+            // The window's close box: the game's close handler, or the
+            // close message when the game set none.
+            if (!close_request()) post(MSG_CLOSE, 0, 0);
+            break;
+        case Action::Signal:
+            raise(line.signal);
             break;
         case Action::On:
             break;

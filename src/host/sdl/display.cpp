@@ -1,8 +1,9 @@
 // The display on SDL2: one 640 x 480 XRGB8888 streaming texture, filled at
 // each unlock straight from the primary surface (through the palette's words
-// in 8 bits, widened by the pixel layout in 16 bits), stretched over the
-// full-screen window with nearest-neighbour scaling. The mode switches of the
-// game only change how the surface is read; the window stays as it is.
+// in 8 bits, widened by the pixel layout in 16 bits), scaled into the window
+// by a whole number with nearest-neighbour scaling (scaling.cpp). The mode
+// switches of the game only change how the surface is read; the window stays
+// as it is.
 #include "host/host.h"
 #include "host/convert.h"
 #include "host/sdl/fill_texture.h"
@@ -111,7 +112,7 @@ bool display_open() {
     g_renderer = SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED);
     if (g_renderer == nullptr) g_renderer = SDL_CreateRenderer(window(), -1, 0);
     if (g_renderer == nullptr) return false;
-    SDL_RenderSetLogicalSize(g_renderer, SCREEN_WIDTH, SCREEN_HEIGHT);
+    place_picture();
     g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                   SCREEN_WIDTH, SCREEN_HEIGHT);
     if (g_texture == nullptr) {
@@ -124,6 +125,7 @@ bool display_open() {
     g_rgb555 = rgb555 != nullptr && rgb555[0] == '1';
     g_primary.assign(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT * 2, 0);
     g_shown.assign(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
+    describe_display();
     return true;
 }
 

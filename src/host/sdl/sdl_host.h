@@ -16,17 +16,49 @@ constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
 
 // ----------------------------------------------------------------- window
-// Starts SDL and opens the full-screen window; false (with the reason on
-// stderr) when there is no video device or the window cannot be made.
-bool start();
+struct WindowOptions {
+    bool fullscreen = true;  // the desktop's own mode, the picture kept at 4:3
+    int window_scale = 0;    // the window is 640 x 480 times this; 0: the largest that fits
+};
+// Starts SDL and opens the window; false (with the reason on stderr) when
+// there is no video device or the window cannot be made.
+bool start(const WindowOptions& options = WindowOptions());
+// Between the full screen and the window (what Alt+Enter does).
+void toggle_fullscreen();
+bool fullscreen();
+int window_scale();
+// One line on stdout: the window's mode and size and where the picture is.
+void describe_display();
 // Stops the decoder threads, closes the audio device, the display and the
 // window, and SDL itself. Safe to call more than once.
 void shutdown();
 SDL_Window* window();
-// Moves pending SDL events into the message queue, the mouse motion and the
-// key state; shows a playing movie's frame when one is due. Every pump,
-// poll and sleep of the game runs it.
+// Moves pending SDL events into the message queue, the pointer and the key
+// state; shows a playing movie's frame when one is due; serves a close
+// request (host.h). Every pump, poll and sleep of the game runs it.
 void service();
+// The Enter key of an Alt+Enter while it is held: not the game's.
+bool swallowed_key(SDL_Scancode code);
+
+// ---------------------------------------------------------------- scaling
+// Where the 640 x 480 picture lies in the window's output, in output pixels.
+struct PictureRect {
+    int x, y, w, h;
+};
+// The largest whole multiple of 640 x 480 that fits the output, centred;
+// an output smaller than 640 x 480 gets the picture shrunk to fit at 4:3.
+PictureRect fit_picture(int output_w, int output_h);
+// The largest whole scale of a 640 x 480 window on a desktop; at least 1.
+int window_scale_for(int desktop_w, int desktop_h);
+// The game pixel under an output pixel, clamped to the picture.
+void output_to_game(const PictureRect& rect, int out_x, int out_y, int* game_x, int* game_y);
+// Fits the renderer's viewport to the window's output now (at the display's
+// opening and after every change of the window's size or mode).
+void place_picture();
+PictureRect picture_rect();
+void forget_picture_place();
+// The game pixel under a window position (in the window's units).
+void window_to_game(int window_x, int window_y, int* game_x, int* game_y);
 
 // ---------------------------------------------------------------- display
 // Shows a 640 x 480 XRGB8888 picture (the movie's frames come this way).
@@ -44,11 +76,10 @@ void display_shutdown();
 // for) and -> Windows virtual-key code (0 for none).
 uint8_t dik_of_scancode(SDL_Scancode code);
 uint32_t vk_of_scancode(SDL_Scancode code);
-// Mouse motion gathered by the event service until the next read.
-void add_mouse_motion(int dx, int dy);
-// Relative mouse mode on or off, as the devices are acquired or released.
-void set_relative_mouse(bool on);
-bool relative_mouse();
+// The pointer and the buttons as the event service sees them.
+void note_pointer(int window_x, int window_y);
+void note_button(int sdl_button, bool down);
+void release_buttons();
 
 // ------------------------------------------------------------------ audio
 // A stream of 16-bit stereo frames at the device rate, filled by one decoder

@@ -2,13 +2,16 @@
 //
 // SDL events become window messages at every pump, poll and sleep of the
 // game; the game takes them one at a time, as its pump always has. Decoder
-// and audio threads post their notifications into the same queue.
+// and audio threads post their notifications into the same queue. A close
+// of the window, and SIGINT or SIGTERM, reach the game's close handler at
+// the next pump, poll or sleep. Alt+Enter switches between the full screen
+// and the window; the game never hears of it.
 #include "host/host.h"
+#include "host/host_common.h"
 #include "host/sdl/sdl_host.h"
 #include "host/system_glyphs.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -19,6 +22,11 @@ namespace {
 SDL_Window* g_window = nullptr;
 bool g_started = false;
 bool g_destroyed = false;
+bool g_fullscreen = true;
+int g_window_scale = 1;
+// The Enter key of an Alt+Enter: neither its messages nor its state reach
+// the game until it is released.
+SDL_Scancode g_swallowed = SDL_SCANCODE_UNKNOWN;
 std::mutex g_queue_mutex;
 std::deque<Message> g_queue;
 
@@ -37,10 +45,37 @@ uint32_t key_lparam(const SDL_KeyboardEvent& key, bool up) {
     return lparam;
 }
 
+bool is_enter(SDL_Scancode code) {
+    return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+}
+
+// Alt+Enter: true when the key was the switch's and is not the game's.
+bool switch_key(const SDL_KeyboardEvent& key) {
+    SDL_Scancode code = key.keysym.scancode;
+    if (key.type == SDL_KEYUP) {
+        if (code != g_swallowed) return false;
+        g_swallowed = SDL_SCANCODE_UNKNOWN;
+        return true;
+    }
+    if (code == g_swallowed) return true;  // its auto-repeat
+    if (!is_enter(code) || !(key.keysym.mod & KMOD_ALT)) return false;
+    g_swallowed = code;
+    toggle_fullscreen();
+    return true;
+}
+
+// The user asks the program to end: the game's close handler runs at the
+// next pump, poll or sleep, or the close message waits in the queue.
+void close_asked() {
+    if (g_destroyed) return;
+    if (!close_request()) push({MSG_CLOSE, 0, 0});
+}
+
 void handle_event(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (switch_key(e.key)) break;
             bool up = e.type == SDL_KEYUP;
             uint32_t vk = vk_of_scancode(e.key.keysym.scancode);
             if (vk != 0 && !g_destroyed)
@@ -48,21 +83,51 @@ void handle_event(const SDL_Event& e) {
             break;
         }
         case SDL_MOUSEMOTION:
-            if (relative_mouse()) add_mouse_motion(e.motion.xrel, e.motion.yrel);
+            note_pointer(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            note_pointer(e.button.x, e.button.y);
+            note_button(e.button.button, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_QUIT:
-            if (!g_destroyed) push({MSG_CLOSE, 0, 0});
+            close_asked();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE && !g_destroyed)
-                push({MSG_CLOSE, 0, 0});
-            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                close_asked();
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                place_picture();
                 show_again();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                show_again();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                release_buttons();
+            }
             break;
         default:
             break;
     }
+}
+
+// The desktop the window is on, without the system's panels.
+void desktop_size(int* w, int* h) {
+    int display = g_window != nullptr ? SDL_GetWindowDisplayIndex(g_window) : 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0) {
+        *w = usable.w;
+        *h = usable.h;
+        return;
+    }
+    *w = SCREEN_WIDTH;
+    *h = SCREEN_HEIGHT;
+}
+
+int chosen_window_scale(int asked) {
+    if (asked > 0) return asked;
+    int w = 0, h = 0;
+    desktop_size(&w, &h);
+    return window_scale_for(w, h);
 }
 
 // UTF-8 of a Big5 text for the system's dialogs; characters without a
@@ -106,18 +171,21 @@ std::string big5_to_utf8(const char* text) {
 
 }  // namespace
 
-bool start() {
+bool start(const WindowOptions& options) {
     if (g_started) return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The host handles SIGINT and SIGTERM itself (close_request.cpp).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "vorn: SDL cannot start: %s\n", SDL_GetError());
         return false;
     }
-    // VORN_WINDOWED keeps a plain 640 x 480 window, for working beside it.
-    const char* windowed = std::getenv("VORN_WINDOWED");
-    Uint32 flags = (windowed != nullptr && windowed[0] == '1') ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_window = SDL_CreateWindow("Vorn Keltar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                SCREEN_WIDTH, SCREEN_HEIGHT, flags);
+    g_fullscreen = options.fullscreen;
+    g_window_scale = chosen_window_scale(options.window_scale);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    g_window =
+        SDL_CreateWindow("Vorn Keltar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         SCREEN_WIDTH * g_window_scale, SCREEN_HEIGHT * g_window_scale, flags);
     if (g_window == nullptr) {
         std::fprintf(stderr, "vorn: the window cannot be made: %s\n", SDL_GetError());
         SDL_Quit();
@@ -125,7 +193,41 @@ bool start() {
     }
     g_started = true;
     g_destroyed = false;
+    g_swallowed = SDL_SCANCODE_UNKNOWN;
+    {
+        std::lock_guard<std::mutex> lock(g_queue_mutex);
+        g_queue.clear();
+    }
+    forget_picture_place();
     return true;
+}
+
+bool fullscreen() { return g_fullscreen; }
+
+int window_scale() { return g_window_scale; }
+
+void toggle_fullscreen() {
+    if (g_window == nullptr) return;
+    g_fullscreen = !g_fullscreen;
+    if (g_fullscreen) {
+        SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(g_window, 0);
+        SDL_SetWindowSize(g_window, SCREEN_WIDTH * g_window_scale, SCREEN_HEIGHT * g_window_scale);
+        SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    place_picture();
+    show_again();
+}
+
+void describe_display() {
+    PictureRect rect = picture_rect();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g_window, &w, &h);
+    std::printf(
+        "vorn: %s %d x %d, the picture %d x %d at (%d, %d); Alt+Enter switches, F12 quits\n",
+        g_fullscreen ? "full screen" : "window", w, h, rect.w, rect.h, rect.x, rect.y);
+    std::fflush(stdout);
 }
 
 void shutdown() {
@@ -147,6 +249,11 @@ void service() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e);
     movie_service();
+    serve_close_request();
+}
+
+bool swallowed_key(SDL_Scancode code) {
+    return code != SDL_SCANCODE_UNKNOWN && code == g_swallowed;
 }
 
 }  // namespace host::sdl
@@ -198,14 +305,11 @@ void message_box(const char* caption, const char* text) {
     std::string c = sdl::big5_to_utf8(caption);
     std::string t = sdl::big5_to_utf8(text);
     std::fprintf(stderr, "vorn: [%s] %s\n", c.c_str(), t.c_str());
-    // The pointer must be free to reach the OK button.
-    bool relative = sdl::relative_mouse();
-    if (relative) sdl::set_relative_mouse(false);
+    // The pointer must show to reach the OK button.
     bool cursor = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
     SDL_ShowCursor(SDL_ENABLE);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), sdl::g_window);
     SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
-    if (relative) sdl::set_relative_mouse(true);
 }
 
 void show_system_cursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }

@@ -141,7 +141,9 @@ TEST_F(Travel, AJourneySetsTheMapTheHeroTheEncountersTheCampFlagAndTheTrack) {
         EXPECT_EQ(g_npc[HERO_SLOT].y, 16 * c.y);
         // Without a D the placement keeps the facing that the region's own
         // entry left.
-        if (c.facing >= 0) EXPECT_EQ(g_npc[HERO_SLOT].facing, c.facing);
+        if (c.facing >= 0) {
+            EXPECT_EQ(g_npc[HERO_SLOT].facing, c.facing);
+        }
         if (c.encounters.empty()) {
             EXPECT_EQ(g_bat, 0);
         } else {
