@@ -188,7 +188,7 @@ void Show_Defeat_Or_Flight() {
     Clear_Screen16(0);
     Draw_Result_Bar(SINGLE_LINE_Y);
     Present_Frame16();
-    if (Party_Wiped_Out()) {
+    if (No_Member_Fled()) {
         Draw_Text(BAR_TEXT_X, SINGLE_LINE_Y + BAR_TEXT_DY, "隊伍全滅");
         Present_Frame16();
         g_game_over = 1;
@@ -321,7 +321,7 @@ void Stand_Fallen_Up() {
     }
 }
 
-bool Party_Wiped_Out() {
+bool No_Member_Fled() {
     for (int slot = 0; slot < PARTY_SLOT_COUNT; ++slot)
         if (g_fighters[slot].action == ACT_FLED) return false;
     return true;

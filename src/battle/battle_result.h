@@ -58,8 +58,8 @@ void Companion_Follows(int slot, const Fighter& owner);
 bool Slot_Down(int slot);
 // Every fallen party slot 0-6 stands up with 1 HP.
 void Stand_Fallen_Up();
-// No party slot 0-2 fled: the party was wiped out.
-bool Party_Wiped_Out();
+// No party slot 0-2 fled: the battle that was not won was a wipe-out.
+bool No_Member_Fled();
 // Slot 7's drop, n of it (nothing when slot 7 drops nothing or n is 0).
 // Returns the item given, 0 for none.
 int Give_Victory_Drop(int n);
