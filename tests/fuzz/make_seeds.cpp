@@ -328,9 +328,11 @@ void Map_Seeds() {
     prefix.push_back(1);
     prefix.push_back(1);
     Write("map_layers", "elam_like", Cat(prefix, file));
-    prefix[5] = 4 | (3 << 3);  // a cutscene frame
-    Write("map_layers", "cutscene", Cat(prefix, file));
+    // The other seeds are small pictures: a whole layer file costs a
+    // megabyte of decoding per input.
     Write("map_layers", "small", Cat(prefix, Pcx(128, 64, Pattern(128 * 64, 11))));
+    prefix[5] = 4 | (3 << 3);  // a cutscene frame
+    Write("map_layers", "cutscene", Cat(prefix, Pcx(256, 32, Pattern(256 * 32, 5))));
 }
 
 // ------------------------------------------------------------- script
