@@ -31,6 +31,7 @@ struct Game {
     int story = 9;
     int party[5] = {};
     int friends[10] = {};
+    int flags[100] = {};
     int bat = 0;
     std::vector<int> encounters;
     int war = 2;
@@ -49,8 +50,8 @@ class BattleScenario : public vorn_test::DemoScenario {
         SaveFile s = {};
         for (int i = 0; i < SAVE_MEMBERS; ++i) {
             const CastRecord& c = g_cast[i];
-            s.members[i] = {c.level, c.hp_max, c.hp, c.fp_max, c.fp, c.attack, c.power,
-                            c.exp,   c.exp_next, 0,  0,    0,      0};
+            s.members[i] = {c.level, c.hp_max,   c.hp, c.fp_max, c.fp, c.attack, c.power,
+                            c.exp,   c.exp_next, 0,    0,        0,    0};
         }
         for (const Game::Member& m : g.members) {
             SaveMember& sm = s.members[m.cast];
@@ -69,6 +70,7 @@ class BattleScenario : public vorn_test::DemoScenario {
         s.story[0] = g.story;
         for (int i = 0; i < 5; ++i) s.party[i] = g.party[i];
         for (int i = 0; i < 10; ++i) s.friends[i] = g.friends[i];
+        for (int i = 0; i < 100; ++i) s.flag[i] = g.flags[i];
         s.bat = static_cast<uint8_t>(g.bat);
         s.war = g.war;
         for (int i = 0; i < SAVE_CHMON_ENTRIES; ++i) s.chmon[i] = 255;
@@ -113,16 +115,6 @@ class BattleScenario : public vorn_test::DemoScenario {
         size_t set0 = static_cast<size_t>(u16(8) | u16(10) << 16);
         if (set0 + 4 > bytes.size()) return {};
         return {u16(set0), u16(set0 + 2)};
-    }
-    // Where a click lands on the enemy in slot 7 when it stands alone.
-    std::string Click_Lone_Enemy(int cast) {
-        Size s = Sheet_Frame0(g_cast_file(cast));
-        return "click left " + std::to_string(320 - s.w / 2) + " " +
-               std::to_string(240 - s.h / 2);
-    }
-    static const char* g_cast_file(int cast) {
-        Init_Monster_Cast();
-        return g_cast[cast].sprite_file;
     }
 };
 

@@ -14,6 +14,7 @@
 #include "scripts/copper.h"
 #include "scripts/copper_shared.h"
 #include "scripts/elam.h"
+#include "support/battle_rig.h"
 #include "support/headless.h"
 
 namespace {
@@ -33,6 +34,14 @@ class CopperWorld : public command_test::CommandWorld {
         CommandWorld::SetUp();
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
+        // The fixed battles the scenes run end at once, won.
+        Init_Party_Cast();
+        Init_Monster_Cast();
+        vorn_test::Rig_Battles_Won();
+    }
+    void TearDown() override {
+        vorn_test::Unrig_Battles();
+        CommandWorld::TearDown();
     }
     // Enters Copper at a story step and goes to one of its maps, the hero
     // on a tile facing a way.
@@ -181,10 +190,14 @@ TEST_F(CopperWorld, TurningJelrosDownRaisesTheFlagOnlyTheFirstTime) {
 TEST_F(CopperWorld, TheFirstBattleAdvancesTheStoryOnlyWhenTheFieldGoesOn) {
     At(OUTSKIRTS, 8, {20, 100}, 0);
     g_field_run = 0;  // the game-over screen ended the run
+    Escapes(4);       // the result screens
     Event_Copper_056();
-    EXPECT_EQ(g_war, 2);
+    // The wild dog on the outskirts' ground.
+    ASSERT_EQ(Events("battle").size(), 2u);
+    EXPECT_NE(Events("battle")[0].find("\"ground\":2,\"enemies\":[37]"), std::string::npos);
     EXPECT_EQ(g_story[0], 8);
     g_field_run = 1;
+    Escapes(4);
     Event_Copper_056();
     EXPECT_EQ(g_story[0], 9);
     Event_Copper_056();  // standing on the line again

@@ -15,6 +15,7 @@
 #include "platform/cd/cd.h"
 #include "scripts/event_table.h"
 #include "scripts/san.h"
+#include "support/battle_rig.h"
 #include "support/headless.h"
 
 namespace {
@@ -36,6 +37,14 @@ class SanWorld : public command_test::CommandWorld {
         CommandWorld::SetUp();
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
+        // The fixed battles the scenes run end at once, won.
+        Init_Party_Cast();
+        Init_Monster_Cast();
+        vorn_test::Rig_Battles_Won();
+    }
+    void TearDown() override {
+        vorn_test::Unrig_Battles();
+        CommandWorld::TearDown();
     }
     // Into San from Geris's side at a step, then onto the camp's map.
     void Camp_At(int step, Cell hero, int facing) {

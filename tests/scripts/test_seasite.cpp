@@ -16,6 +16,7 @@
 #include "scripts/copper.h"
 #include "scripts/event_table.h"
 #include "scripts/seasite.h"
+#include "support/battle_rig.h"
 #include "support/headless.h"
 
 namespace {
@@ -33,6 +34,14 @@ class SeasiteWorld : public command_test::CommandWorld {
         CommandWorld::SetUp();
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
+        // The fixed battles the scenes run end at once, won.
+        Init_Party_Cast();
+        Init_Monster_Cast();
+        vorn_test::Rig_Battles_Won();
+    }
+    void TearDown() override {
+        vorn_test::Unrig_Battles();
+        CommandWorld::TearDown();
     }
     // Enters Seasite at a story step (on the wilderness map it arrives on),
     // then loads the map of the given layers, the hero on a tile.
