@@ -3,10 +3,16 @@
 // the write-back into the cast table and the monster book.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "battle/battle_result.h"
+#include "platform/display/draw16.h"
+#include "platform/display/frame_rate.h"
+#include "platform/text/glyph_text.h"
+#include "support/headless.h"
 #include "result_fixture.h"
 
 namespace {
@@ -334,6 +340,33 @@ TEST_F(BattleResult, AWipeOutLeavesTheRowsDownAndAFlightStandsThemUp) {
         EXPECT_EQ(g_inventory[8].count, 0) << fled;
         Init_Party_Cast();
     }
+}
+
+// The drop and the money screens as the player sees them: the same frame
+// as one drawn here with the lines where they belong.
+TEST_F(BattleResult, TheDropAndMoneyScreensShowTheirLines) {
+    g_cast[37].exp = 100;
+    Three_Of(37);  // item 8, three of it
+    Field(0, 16).exp_next = 30000;
+    Keys_For_Waits(20);
+    Show_Battle_Result(1);
+    std::vector<std::string> shown;
+    for (const std::string& line : Events("present"))
+        shown.push_back(vorn_test::json_field(line, "hash"));
+    auto frame_of = [&](int y1, const std::string& text1, int y2, const std::string& text2) {
+        Clear_Screen16(0);
+        if (!text1.empty()) Draw_Gdi_Text16(165, y1, 0xFFFF, text1.c_str());
+        Draw_Gdi_Text16(165, y2, 0xFFFF, text2.c_str());
+        Present_Frame16();
+        return vorn_test::json_field(Events("present").back(), "hash");
+    };
+    std::string name = g_item_table[8].name;
+    name.resize(15, ' ');
+    const std::string drop =
+        frame_of(219, "道具名稱                   數量", 245, name + "               3");
+    const std::string money = frame_of(0, "", 232, "獲得 46 ＧＢ");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), drop), shown.end());
+    EXPECT_EQ(shown.back(), money);
 }
 
 }  // namespace
