@@ -1,8 +1,8 @@
 // Whole runs of the headless game on the demo data, each beside the
 // virtual time it covers (shown as times real time): from the start to the
-// first title frame, and the prologue played through by its scenario's
-// input script, once with nothing recorded and once with the log and the
-// state dumps its test reads.
+// first title frame; the prologue played through by its scenario's input
+// script, once with nothing recorded and once with the log and the state
+// dumps its test reads; and the whole story as far as it is played.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +11,8 @@
 #include <string>
 
 #include "bench_support.h"
-#include "support/prologue.h"
+#include "story/elam_story.h"
+#include "story/whole_story.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +74,9 @@ void HeadlessToTitle(benchmark::State& state) {
     state.counters["virtual_ms"] = static_cast<double>(title_ms + 1);
 }
 
-// The prologue in a fresh copy of the demo data (the run saves into it);
-// range 1: with the log and the state dump, as its test runs it.
+// The prologue, from the title into Copper, in a fresh copy of the demo data
+// (the run saves into it); range 1: with the log and the state dump, as its
+// test runs it.
 void ProloguePlaythrough(benchmark::State& state) {
     const fs::path headless = Bench_Tool("vorn-headless");
     if (Demo_Data().empty() || !fs::exists(headless)) {
@@ -88,25 +90,78 @@ void ProloguePlaythrough(benchmark::State& state) {
         fs::remove_all(work, ignored);
         fs::create_directories(work, ignored);
         fs::copy(Demo_Data(), work / "data", fs::copy_options::recursive, ignored);
-        std::ofstream(work / "run.input") << vorn_test::prologue_script(work.string());
+        story::StoryScript script((work / "data").string(), work.string());
+        story::Play_Elam(script);
+        std::ofstream(work / "run.input") << script.Text();
         std::string command = Quoted(headless) + " --data " + Quoted(work / "data") + " --input " +
                               Quoted(work / "run.input") + " --until-ms " +
-                              std::to_string(vorn_test::PROLOGUE_UNTIL_MS);
+                              std::to_string(story::ELAM_UNTIL_MS);
         if (recorded)
-            command +=
-                " --log " + Quoted(work / "run.log") + " --state " + Quoted(work / "run.state");
+            command += " --log " + Quoted(work / "run.log") +
+                       " --log-omit present,palette,pump --state " + Quoted(work / "run.state");
         int code;
         state.SetIterationTime(Timed_Run(command, &code));
         // The watchdog ends the run: the script's last line is well before it.
         if (code == -1 || !WIFEXITED(code) || WEXITSTATUS(code) != 124 ||
-            !fs::exists(work / "east.json")) {
-            state.SkipWithError("the prologue did not play through to the road east");
+            !fs::exists(work / "elam-end.json")) {
+            state.SkipWithError("the prologue did not play through into Copper");
             break;
         }
     }
     std::error_code ignored;
     fs::remove_all(work, ignored);
-    state.counters["virtual_ms"] = static_cast<double>(vorn_test::PROLOGUE_UNTIL_MS);
+    state.counters["virtual_ms"] = static_cast<double>(story::ELAM_UNTIL_MS);
+}
+
+// The virtual time at which a logged run ended: its exit event's; -1 when
+// the log has none.
+long Exit_Ms(const fs::path& log) {
+    std::ifstream in(log);
+    long ms = -1;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"ev\":\"exit\"") != std::string::npos) {
+            size_t at = line.find("\"t\":");
+            if (at != std::string::npos) ms = std::atol(line.c_str() + at + 4);
+        }
+    return ms;
+}
+
+// The whole story as far as its regions are played, from the title, in a
+// fresh copy of the demo data, logged as its test runs it; the script ends
+// it with the window's close box.
+void WholeStoryPlaythrough(benchmark::State& state) {
+    const fs::path headless = Bench_Tool("vorn-headless");
+    if (Demo_Data().empty() || !fs::exists(headless)) {
+        state.SkipWithError("vorn-headless or the demo data is missing");
+        return;
+    }
+    const fs::path work = Bench_Folder() / "story";
+    long virtual_ms = 0;
+    for (auto _ : state) {
+        std::error_code ignored;
+        fs::remove_all(work, ignored);
+        fs::create_directories(work, ignored);
+        fs::copy(Demo_Data(), work / "data", fs::copy_options::recursive, ignored);
+        story::StoryScript script((work / "data").string(), work.string());
+        story::Play_Whole_Story(script);
+        script.Close();
+        std::ofstream(work / "run.input") << script.Text();
+        const std::string command =
+            Quoted(headless) + " --data " + Quoted(work / "data") + " --input " +
+            Quoted(work / "run.input") + " --until-ms " +
+            std::to_string(story::WHOLE_STORY_UNTIL_MS) + " --log " + Quoted(work / "run.log") +
+            " --log-omit present,palette,pump --state " + Quoted(work / "run.state");
+        int code;
+        state.SetIterationTime(Timed_Run(command, &code));
+        virtual_ms = Exit_Ms(work / "run.log");
+        if (code == -1 || !WIFEXITED(code) || WEXITSTATUS(code) != 0 || virtual_ms < 0) {
+            state.SkipWithError("the story did not play through");
+            break;
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    state.counters["virtual_ms"] = static_cast<double>(virtual_ms);
 }
 
 BENCHMARK(HeadlessToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -116,5 +171,6 @@ BENCHMARK(ProloguePlaythrough)
     ->Iterations(1)
     ->Arg(0)
     ->Arg(1);
+BENCHMARK(WholeStoryPlaythrough)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

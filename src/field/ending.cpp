@@ -5,6 +5,7 @@
 #include "field/commands/scene_commands.h"
 #include "field/game_over.h"
 #include "field/game_state.h"
+#include "field/run_log.h"
 #include "platform/cd/cd.h"
 #include "platform/display/draw16.h"
 #include "platform/display/draw16_fade.h"
@@ -60,7 +61,10 @@ void Dissolve_In16(const uint16_t* picture) {
     for (int i = 0; i < DISSOLVE_HOLD_PRESENTS; ++i) Present_Frame16();
 }
 
+int32_t g_ending_played;
+
 void Play_Ending() {
+    Log_Phase("ending", "start");
     Begin_Closing_Screen();
     g_mci_notified = 0;
     // Already current when the closing scene asked for it: nothing restarts.
@@ -75,4 +79,6 @@ void Play_Ending() {
     Show_Ending_Picture(ENDING_LAST_PICTURE, false);
     if (g_background16) Fade_Out16(g_background16);
     g_field_run = 0;
+    g_ending_played = 1;
+    Log_Phase("ending", "end");
 }

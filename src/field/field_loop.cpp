@@ -1,6 +1,8 @@
 // The field loop and the hero's steps.
 #include "field/field_loop.h"
 
+#include <cstdio>
+
 #include "battle/battle_loop.h"
 #include "battle/battle_setup.h"
 #include "battle/cast_table.h"
@@ -14,6 +16,8 @@
 #include "field/map_layers.h"
 #include "field/npc.h"
 #include "field/renderer.h"
+#include "field/run_log.h"
+#include "host/host.h"
 #include "menus/status_menu.h"
 #include "platform/cd/cd.h"
 #include "platform/display/palette.h"
@@ -133,12 +137,26 @@ bool Step_Blocked(int x, int y) {
     return !on_map || Get_Wall(x, y) != 0;
 }
 
+// The runner's log: a step taken (moved 1, with the encounter count after
+// it) or refused by a wall (moved 0, the hero turned only), and the hero's
+// cell.
+void Log_Hero_Step(bool moved) {
+    const NpcSlot& hero = g_npc[HERO_SLOT];
+    char fields[96];
+    std::snprintf(fields, sizeof fields, "\"moved\":%d,\"x\":%d,\"y\":%d,\"facing\":%d,\"bat\":%d",
+                  moved ? 1 : 0, static_cast<int>(hero.x / CELL_WIDTH),
+                  static_cast<int>(hero.y / CELL_HEIGHT), static_cast<int>(hero.facing),
+                  static_cast<int>(g_bat));
+    host::log_event("step", fields);
+}
+
 void Hero_Step(const StepKind& kind, int request) {
     NpcSlot& hero = g_npc[HERO_SLOT];
     hero.facing = kind.facing;
     if (Step_Blocked(hero.x + kind.dx, hero.y + kind.dy)) {
         hero.gait = 0;
         Draw_Field(hero.x, hero.y);
+        Log_Hero_Step(false);
         return;
     }
     bool run = g_vk_space || request == 2;
@@ -157,6 +175,7 @@ void Hero_Step(const StepKind& kind, int request) {
         }
     }
     if (g_bat > 1) --g_bat;
+    Log_Hero_Step(true);
 }
 
 void Step_By_Request() {
@@ -208,6 +227,21 @@ struct FrontCell {
 };
 constexpr FrontCell FRONT_CELLS[4] = {{-64, -16}, {0, -16}, {0, 16}, {-64, 16}};
 
+// The runner's log: a handler the field loop called has returned, and the
+// loop goes on with the world as it left it. Standing on a trigger cell
+// calls its handler in every pass; only the first pass there is noted.
+struct NotedCell {
+    int32_t x = -1, y = -1;
+};
+NotedCell g_step_on_noted;
+
+void Log_Handler_Done(const char* how, int event) {
+    char fields[80];
+    std::snprintf(fields, sizeof fields, "\"how\":\"%s\",\"event\":%d,\"village\":%d", how, event,
+                  static_cast<int>(g_village));
+    host::log_event("handler", fields);
+}
+
 void Examine() {
     NpcSlot& hero = g_npc[HERO_SLOT];
     hero.gait = 0;
@@ -225,6 +259,7 @@ void Examine() {
     }
     Save_Talk_Dir();
     Dispatch_Event(g_village, e);
+    Log_Handler_Done("examine", e);
 }
 
 bool Step_On_Allowed(int event) {
@@ -234,14 +269,21 @@ bool Step_On_Allowed(int event) {
 void Step_On() {
     NpcSlot& hero = g_npc[HERO_SLOT];
     uint16_t e = Get_Event(hero.x, hero.y);
-    if (e == 0) return;
+    if (e == 0) {
+        g_step_on_noted = {};
+        return;
+    }
     hero.gait = 0;
     if (!Step_On_Allowed(e)) return;
+    const uint16_t first = e;
     // The first call may move the hero or change the map: read both again.
     for (int call = 0; call < 2 && g_field_run; ++call) {
         e = Get_Event(hero.x, hero.y);
         if (Step_On_Allowed(e)) Dispatch_Event(g_village, e);
     }
+    const bool noted = g_step_on_noted.x == hero.x && g_step_on_noted.y == hero.y;
+    if (!noted && g_field_run) Log_Handler_Done("step", first);
+    g_step_on_noted = {hero.x, hero.y};
 }
 
 }  // namespace
@@ -322,6 +364,7 @@ void Run_Field_Loop() {
     Draw_Field(hero.x, hero.y);
     Draw_Field(hero.x, hero.y);
     Fade_In_Map_Pal();
+    Log_Phase("field", "start", "loaded", g_game_loaded);
     while (g_field_run)
         if (!Run_Field_Pass()) return;
 }

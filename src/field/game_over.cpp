@@ -6,6 +6,7 @@
 #include "field/commands/media_commands.h"
 #include "field/commands/scene_commands.h"
 #include "field/game_state.h"
+#include "field/run_log.h"
 #include "host/host.h"
 #include "platform/display/draw16.h"
 #include "platform/display/draw16_fade.h"
@@ -46,6 +47,7 @@ void Load_Closing_Picture(const char* path) {
 }
 
 void Show_Game_Over() {
+    Log_Phase("game_over", "start");
     char picture[sizeof "Status\\Over0.SPR"];
     Game_Over_Picture(host::ticks_ms(), picture, sizeof picture);
     Begin_Closing_Screen();

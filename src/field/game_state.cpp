@@ -1,7 +1,10 @@
 // The world variables.
 #include "field/game_state.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "host/host.h"
 
 int32_t g_village;
 int32_t g_map_no;
@@ -58,4 +61,11 @@ void Clear_Game_State() {
     std::memset(g_mim_file, 0, sizeof g_mim_file);
     std::memset(g_pal_file, 0, sizeof g_pal_file);
     for (auto& layer : g_layers) layer = nullptr;
+}
+
+void Set_Village(int32_t village) {
+    g_village = village;
+    char fields[32];
+    std::snprintf(fields, sizeof fields, "\"village\":%d", static_cast<int>(village));
+    host::log_event("village", fields);
 }

@@ -74,3 +74,6 @@ extern uint8_t g_chmon[CHMON_ENTRIES];    // CHMON: the random battle's units an
 
 // Sets every member of the game-state block to 0 (the buffers' pointers too).
 void Clear_Game_State();
+// g_village := the region the party enters (the regions' enter functions
+// and the camp's entry); the runner's log notes it.
+void Set_Village(int32_t village);

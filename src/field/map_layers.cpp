@@ -1,7 +1,11 @@
 // The map layers and the tile image.
 #include "field/map_layers.h"
 
+#include <cstdio>
+
+#include "field/game_state.h"
 #include "field/map_registry.h"
+#include "host/host.h"
 #include "platform/display/palette.h"
 #include "platform/files/files.h"
 #include "platform/images/pcx.h"
@@ -60,12 +64,26 @@ uint16_t Get_Wall(int x, int y) { return Get_Layer_Cell(WALL, x, y); }
 void Set_Wall(int x, int y, uint16_t value) { Set_Layer_Cell(WALL, x, y, value); }
 uint16_t Get_Builder(int x, int y) { return Get_Layer_Cell(BUILDER, x, y); }
 
+// The runner's log: the layers read and set up, with the tile image that
+// goes with them and what the registry made of the name.
+static void Log_Map_Loaded(const char* name) {
+    char layers[2 * FILE_NAME_SIZE + 8], tiles[2 * FILE_NAME_SIZE + 8];
+    host::json_text(name, layers, sizeof layers);
+    host::json_text(g_mim_file, tiles, sizeof tiles);
+    char fields[sizeof layers + sizeof tiles + 64];
+    std::snprintf(fields, sizeof fields,
+                  "\"file\":%s,\"mi2\":%s,\"no\":%d,\"war\":%d,\"village\":%d", layers, tiles,
+                  static_cast<int>(g_map_no), static_cast<int>(g_war), static_cast<int>(g_village));
+    host::log_event("map", fields);
+}
+
 void Load_Map_Layers(char* name, size_t capacity) {
     Set_Extension(name, capacity, "MA2");
     uint8_t palette[PCX_PALETTE_SIZE];  // the layer file's own palette is not used
     if (g_layer_buf) Load_Pcx(name, g_layer_buf, LAYER_BUF_SIZE, palette);
     Set_Layer_Pointers();
     Run_Map_Registry(name);
+    Log_Map_Loaded(name);
 }
 
 void Reload_Map_Layers() { Load_Map_Layers(g_map_file, sizeof g_map_file); }

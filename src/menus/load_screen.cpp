@@ -10,6 +10,7 @@
 #include "field/loading_screen.h"
 #include "field/map_layers.h"
 #include "field/npc.h"
+#include "field/run_log.h"
 #include "menus/items.h"
 #include "menus/play_clock.h"
 #include "menus/save_screen.h"
@@ -181,6 +182,7 @@ int Load_Game(int slot) {
     Load_Palette(g_pal_file);
     g_cursor_on = 1;
     g_game_loaded = 1;
+    Log_Phase("load", "loaded", "slot", slot);
     return 1;
 }
 
@@ -211,6 +213,7 @@ void Run_Load_Screen(const uint8_t* background) {
     if (!working) working = static_cast<uint8_t*>(std::calloc(SLOT_PANEL_BYTES, 1));
     if (!clean) clean = static_cast<uint8_t*>(std::calloc(SLOT_PANEL_BYTES, 1));
     if (working && clean && g_canvas) {
+        int loaded = -1;
         auto draw = [&] {
             if (background)
                 Put_Block(Cx(0), Cy(0), RAW_SCREEN_WIDTH, RAW_SCREEN_HEIGHT, background);
@@ -222,6 +225,7 @@ void Run_Load_Screen(const uint8_t* background) {
         Draw_Save_Slot_List(SLOT_PANEL_X, SLOT_PANEL_Y, -1);
         Get_Block(Cx(SLOT_PANEL_X), Cy(SLOT_PANEL_Y), SLOT_PANEL_SIZE, SLOT_PANEL_SIZE, clean);
         std::memcpy(working, clean, SLOT_PANEL_BYTES);
+        Log_Phase("load_screen", "open");
         do Read_Mouse();
         while (g_mouse_left);
         int last_x = g_mouse_x, last_y = g_mouse_y;
@@ -235,7 +239,10 @@ void Run_Load_Screen(const uint8_t* background) {
             }
             if (Slot_Click_Released()) {
                 int row = Slot_Row_Under_Pointer();
-                if (row >= 0 && Try_Load_Row(row)) break;
+                if (row >= 0 && Try_Load_Row(row)) {
+                    loaded = row;
+                    break;
+                }
                 if (Over_Slot_Cancel()) break;
             }
             Finish_Slot_Frame();
@@ -244,6 +251,7 @@ void Run_Load_Screen(const uint8_t* background) {
             Read_Mouse();
             Read_Keyboard();
         }
+        Log_Phase("load_screen", "close", "slot", loaded);
     }
     Revive_Hero_Forms();
     std::free(working);

@@ -8,6 +8,7 @@
 #include "battle/cast_table.h"
 #include "field/game_state.h"
 #include "field/npc.h"
+#include "field/run_log.h"
 #include "host/host.h"
 #include "menus/items.h"
 #include "menus/load_screen.h"
@@ -287,6 +288,8 @@ void Run_Save_Screen(const uint8_t* background) {
                           text);
         };
         draw();
+        int saved = -1;
+        Log_Phase("save_screen", "open");
         do {
             Read_Mouse();
             Read_Keyboard();
@@ -304,6 +307,7 @@ void Run_Save_Screen(const uint8_t* background) {
                 int row = Slot_Row_Under_Pointer();
                 if (row >= 0) {
                     Save_Game(row);  // used or not, without a question
+                    saved = row;
                     break;
                 }
                 if (Over_Slot_Cancel()) break;
@@ -317,6 +321,7 @@ void Run_Save_Screen(const uint8_t* background) {
         Draw_Screen_Picture(background);
         Present_Canvas();
         Load_Palette(palette);
+        Log_Phase("save_screen", "close", "slot", saved);
     }
     std::free(working);
     std::free(clean);

@@ -7,6 +7,7 @@
 #include "field/commands/commands.h"
 #include "field/game_state.h"
 #include "field/npc.h"
+#include "field/run_log.h"
 #include "menus/load_screen.h"
 #include "menus/save_file.h"
 #include "menus/save_screen.h"
@@ -437,7 +438,7 @@ void Enter_Camp_Map() {
     g_in_camp = 0;
     Save_Game(CAMP_SLOT);
     g_in_camp = 1;
-    g_village = CAMP_VILLAGE;
+    Set_Village(CAMP_VILLAGE);
     Set_Camp_Speakers();
     Set_Mi2_File("Map\\Camp\\Camp.MI2");
     Set_Map_File("Map\\Camp\\Camp.MAP");
@@ -449,6 +450,7 @@ void Enter_Camp_Map() {
 }
 
 void Run_Camp_Script() {
+    Log_Phase("camp", "start", "step", g_story[0]);
     Play_Cd_Track("45");
     Set_Encounters("0");
     Load_Npc_Sprite_Cmd("N0 E0 S0 A0 FSpr\\CAMP\\CYAN.SPR");
@@ -466,4 +468,5 @@ void Run_Camp_Script() {
     // whole party comes back rested.
     Load_Game(CAMP_SLOT);
     g_in_camp = 0;
+    Log_Phase("camp", "end", "step", g_story[0]);
 }

@@ -321,7 +321,7 @@ void Set_Copper_Speakers() {
 
 void Enter_Copper() {
     Reset_Npc_Slots();
-    g_village = COPPER_VILLAGE;
+    Set_Village(COPPER_VILLAGE);
     Set_Copper_Speakers();
     const int step = g_story[0];
     if (step <= 14) {

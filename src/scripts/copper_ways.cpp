@@ -78,7 +78,12 @@ void Event_Copper_053() {
     Set_Encounters(OUTSKIRTS_ENCOUNTERS);
 }
 
+// The gate from the outskirts into the village. The outskirts' monster list
+// is dropped here, as on the way in from the mine: nothing inside is an
+// encounter area, and the long walks of the boy's years (the village, then
+// the mine) would otherwise meet the road's monsters.
 void Event_Copper_057() {
+    Set_Encounters("0");
     Copper_Village_Triple();
     Place_Cast("C7 E32 X54 Y200");
     if (g_story[0] == 14) Copper_Hero_Gaits("120.SPR");

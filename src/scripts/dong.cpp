@@ -70,7 +70,7 @@ void Set_Dong_Speakers() {
 
 void Enter_Dong() {
     Reset_Npc_Slots();
-    g_village = DONG_VILLAGE;
+    Set_Village(DONG_VILLAGE);
     Set_Dong_Speakers();
     Play_Cd_Track(CAVE_TRACK);
     Set_Mi2_File(CAVE_TILES);

@@ -185,7 +185,7 @@ void Set_Echion_Speakers() {
 
 void Enter_Echion() {
     Reset_Npc_Slots();
-    g_village = ECHION_VILLAGE;
+    Set_Village(ECHION_VILLAGE);
     Set_Echion_Speakers();
     if (g_story[0] >= ECHION_FIRST_STEP) {
         if (g_flag[97] == 0) Echion_Load_Map("Map\\MOK.MI2", "Map\\MW3.MAP", "Map\\M-DOOR.COL");

@@ -185,7 +185,7 @@ void Set_Elam_Speakers() {
 
 void Enter_Elam() {
     Reset_Npc_Slots();
-    g_village = ELAM_VILLAGE;
+    Set_Village(ELAM_VILLAGE);
     if (g_story[0] >= ELAM_LAST_STEP) return;
     Set_Elam_Speakers();
     Set_Mi2_File("Map\\Elam0.MI2");

@@ -182,7 +182,7 @@ void Set_Ensier_Speakers() {
 
 void Enter_Ensier() {
     Reset_Npc_Slots();
-    g_village = ENSIER_VILLAGE;
+    Set_Village(ENSIER_VILLAGE);
     Set_Ensier_Speakers();
     Set_Mi2_File("Map\\he1.MI2");
     Set_Map_File("Map\\he w.MAP");

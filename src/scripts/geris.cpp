@@ -301,7 +301,7 @@ void Set_Geris_Speakers() {
 
 void Enter_Geris() {
     Reset_Npc_Slots();
-    g_village = GERIS_VILLAGE;
+    Set_Village(GERIS_VILLAGE);
     Set_Geris_Speakers();
     const int step = g_story[0];
     const int side = g_flag[GERIS_ARRIVAL_FLAG];

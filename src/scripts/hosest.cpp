@@ -146,7 +146,7 @@ void Set_Hosest_Speakers() {
 
 void Enter_Hosest() {
     Reset_Npc_Slots();
-    g_village = HOSEST_VILLAGE;
+    Set_Village(HOSEST_VILLAGE);
     Set_Hosest_Speakers();
     if (g_story[0] >= HOSEST_FIRST_STEP) {
         if (g_flag[94] == 0) Load_Map(LAND_TILES, "Map\\JW.MAP", PALETTE);

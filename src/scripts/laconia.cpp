@@ -244,7 +244,7 @@ void Set_Laconia_Speakers() {
 
 void Enter_Laconia() {
     Reset_Npc_Slots();
-    g_village = LACONIA_VILLAGE;
+    Set_Village(LACONIA_VILLAGE);
     Set_Laconia_Speakers();
     const int step = g_story[0];
     // Two tests on their own, as the road toward Seasite is reached from

@@ -108,7 +108,7 @@ void Set_Lei_Speakers() {
 // Unlike the other regions the slots are reset after the arrival map's
 // load, so only the party stays registered on it until the next load.
 void Enter_Lei() {
-    g_village = LEI_VILLAGE;
+    Set_Village(LEI_VILLAGE);
     Set_Lei_Speakers();
     Set_Mi2_File("MAP\\lei-0.MI2");
     Set_Map_File("MAP\\lei-0.MAP");

@@ -140,7 +140,7 @@ void Set_San_Speakers() {
 
 void Enter_San() {
     Reset_Npc_Slots();
-    g_village = SAN_VILLAGE;
+    Set_Village(SAN_VILLAGE);
     Set_San_Speakers();
     // The side the party arrives from: the road from Geris or the plain
     // toward Zaltis. Before the story reaches San no map is set here.

@@ -269,7 +269,7 @@ void Set_Seasite_Speakers() {
 
 void Enter_Seasite() {
     Reset_Npc_Slots();
-    g_village = SEASITE_VILLAGE;
+    Set_Village(SEASITE_VILLAGE);
     Set_Seasite_Speakers();
     const int step = g_story[0];
     // Three tests on their own: with FLAG 3 at 2 or more after step 20 no

@@ -226,7 +226,7 @@ void Set_Zaltis_Speakers() {
 
 void Enter_Zaltis() {
     Reset_Npc_Slots();
-    g_village = ZALTIS_VILLAGE;
+    Set_Village(ZALTIS_VILLAGE);
     Set_Zaltis_Speakers();
     const int32_t arrival = g_flag[ZALTIS_ARRIVAL_FLAG];
     if (g_story[0] >= ZALTIS_FIRST_STEP && arrival >= 0 && arrival <= 2) {

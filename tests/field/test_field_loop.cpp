@@ -1,6 +1,9 @@
 // The field loop's passes and the hero's steps.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/cast_table.h"
 #include "field/field_loop.h"
 #include "field/game_state.h"
@@ -10,6 +13,7 @@
 #include "menus/items.h"
 #include "platform/input/input.h"
 #include "shell/shell.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -132,6 +136,56 @@ TEST_F(FieldLoop, StepsCountTheEncounterCounterDownToOne) {
         Step_Up_Right();
         EXPECT_EQ(g_bat, c.after) << int(c.before);
     }
+}
+
+// The runner's log of the steps and of the handlers the loop calls.
+std::vector<std::string> Logged(const std::string& kind) {
+    std::vector<std::string> out;
+    for (const std::string& line : host::null::log_lines())
+        if (vorn_test::json_field(line, "ev") == kind) out.push_back(line);
+    return out;
+}
+
+TEST_F(FieldLoop, TheLogShowsEachStepTakenOrRefused) {
+    g_bat = 5;
+    g_key_up = 1;
+    Step_Up_Right();
+    Set_Wall(Hero().x + 32, Hero().y - 16, 1);
+    Step_Up_Right();
+    g_key_up = 0;
+    const std::vector<std::string> steps = Logged("step");
+    ASSERT_EQ(steps.size(), 2u);
+    const int c = HERO_X / 32 + 1, r = HERO_Y / 16 - 1;
+    EXPECT_NE(steps[0].find("\"moved\":1,\"x\":" + std::to_string(c) +
+                            ",\"y\":" + std::to_string(r) + ",\"facing\":1,\"bat\":4"),
+              std::string::npos)
+        << steps[0];
+    EXPECT_EQ(vorn_test::json_int(steps[1], "moved"), 0);
+    EXPECT_EQ(vorn_test::json_int(steps[1], "x"), c);  // he only turned
+    EXPECT_EQ(vorn_test::json_int(steps[1], "bat"), 4);
+}
+
+// A trigger cell calls its handler in every pass the hero stands on it; the
+// log notes the first, and again after he has left the cell.
+TEST_F(FieldLoop, TheLogNotesAHandlersReturnOncePerVisitOrExamine) {
+    g_village = 5;  // the camp map: every handler is empty
+    Set_Event(HERO_X, HERO_Y, 7);
+    ASSERT_TRUE(Run_Field_Pass());
+    ASSERT_TRUE(Run_Field_Pass());
+    EXPECT_EQ(Logged("handler").size(), 1u);
+    Set_Event(HERO_X, HERO_Y, 0);
+    ASSERT_TRUE(Run_Field_Pass());
+    Set_Event(HERO_X, HERO_Y, 7);
+    ASSERT_TRUE(Run_Field_Pass());
+    EXPECT_EQ(Logged("handler").size(), 2u);
+    Set_Event(HERO_X, HERO_Y, 0);
+    Set_Event(HERO_X - 64, HERO_Y - 16, 9);  // in front of him, facing up-left
+    Script("tap Enter");
+    ASSERT_TRUE(Run_Field_Pass());
+    const std::vector<std::string> handlers = Logged("handler");
+    ASSERT_EQ(handlers.size(), 3u);
+    EXPECT_NE(handlers[0].find("\"how\":\"step\",\"event\":7,\"village\":5"), std::string::npos);
+    EXPECT_NE(handlers[2].find("\"how\":\"examine\",\"event\":9"), std::string::npos);
 }
 
 TEST_F(FieldLoop, HeldKeysStepInTheOrderLeftUpRightDown) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "host/host.h"
@@ -169,6 +171,32 @@ TEST(HeadlessRunner, RunsTheHostSceneEndToEnd) {
     EXPECT_TRUE(got == want);
 }
 
+// Kinds left out of the log file are still there for the script to wait on.
+TEST(HeadlessRunner, LeavesKindsOutOfTheLogButNotOutOfTheScriptsSight) {
+    vorn_test::TempDir work;
+    ASSERT_TRUE(vorn_test::write_text(work / "data/CD/Track03.wav", host_test::wav_file(500)));
+    ASSERT_TRUE(vorn_test::write_text(work / "scene.input",
+                                      "at 200 tap Enter\non sound 001\nat +0 dump mid.json\n"));
+    std::vector<std::string> args = {
+        "vorn-headless",      "--data", work / "data",      "--input",
+        work / "scene.input", "--log",  work / "scene.log", "--log-omit",
+        "sound,pump,present"};
+    EXPECT_EXIT(
+        {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            host::null::set_state_writer([](std::string& json) { json = "{\"scene\":1}"; });
+            if (chdir(work.path().c_str()) != 0) std::exit(99);
+            host::null::run_headless((int)argv.size(), argv.data(), Host_Scene);
+        },
+        ::testing::ExitedWithCode(7), "");
+    const std::string log = vorn_test::read_text(work / "scene.log");
+    for (const char* kind : {"sound", "pump", "present"})
+        EXPECT_EQ(log.find("\"ev\":\"" + std::string(kind) + "\""), std::string::npos) << kind;
+    EXPECT_NE(log.find("\"ev\":\"cd_play\""), std::string::npos);
+    EXPECT_EQ(vorn_test::read_text(work / "mid.json"), "{\"scene\":1}\n");  // the wait was seen
+}
+
 TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
     struct Case {
         const char* name;
@@ -176,15 +204,48 @@ TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
         std::string script;
         bool data;
         std::string message;
+        std::string line;  // the bad line's text, which the message names too
     };
     const Case cases[] = {
-        {"unknown option", {"--turbo"}, "", true, "usage: vorn-headless"},
-        {"option without its value", {"--until-ms"}, "", true, "usage: vorn-headless"},
-        {"bad number", {"--until-ms", "soon"}, "", true, "usage: vorn-headless"},
-        {"stray argument", {"extra"}, "", true, "usage: vorn-headless"},
-        {"unknown line", {}, "at 10 tap Enter\n# fine\nat 20 jump\n", true, ":3: "},
-        {"malformed line", {}, "at 10 tap\n", true, ":1: "},
-        {"no data folder", {}, "", false, "no data folder"},
+        {"unknown option", {"--turbo"}, "", true, "usage: vorn-headless", ""},
+        {"option without its value", {"--until-ms"}, "", true, "usage: vorn-headless", ""},
+        {"bad number", {"--until-ms", "soon"}, "", true, "usage: vorn-headless", ""},
+        {"stray argument", {"extra"}, "", true, "usage: vorn-headless", ""},
+        {"nothing to leave out", {"--log-omit", ","}, "", true, "bad --log-omit", ""},
+        {"unknown line", {}, "at 10 tap Enter\n# fine\nat 20 jump\n", true, ":3: ", "at 20 jump"},
+        {"malformed line", {}, "at 10 tap\n", true, ":1: ", "at 10 tap"},
+        {"repeat without until",
+         {},
+         "repeat step\nat +10 tap Up\nend\n",
+         true,
+         ":1: ",
+         "repeat step"},
+        {"repeat without end",
+         {},
+         "repeat until step\nat +10 tap Up\n",
+         true,
+         ":1: ",
+         "repeat until step"},
+        {"end without repeat", {}, "at 10 tap Up\nend\n", true, ":2: ", "end"},
+        {"repeat inside repeat",
+         {},
+         "repeat until a\nrepeat until b\non c\nend\nend\n",
+         true,
+         ":2: ",
+         "repeat until b"},
+        {"block that waits nowhere",
+         {},
+         "repeat until step\nat +0 tap Up\nend\n",
+         true,
+         ":1: ",
+         "repeat until step"},
+        {"absolute time in a block",
+         {},
+         "repeat until step\nat 10 tap Up\nend\n",
+         true,
+         ":2: ",
+         "at 10 tap Up"},
+        {"no data folder", {}, "", false, "no data folder", ""},
     };
     for (const Case& c : cases) {
         vorn_test::TempDir work;
@@ -198,12 +259,72 @@ TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
         EXPECT_EQ(r.exit_code, 2) << c.name;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
         EXPECT_TRUE(r.log.empty()) << c.name;  // nothing ran
-        if (c.message[0] == ':') {
-            // The message names the line's text too.
-            std::string bad =
-                c.script.find("jump") != std::string::npos ? "at 20 jump" : "at 10 tap";
-            EXPECT_NE(r.err.find(bad), std::string::npos) << r.err;
+        if (!c.line.empty()) {
+            EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
         }
+    }
+}
+
+// Enter counted until Escape: each Enter logs "count", the third also
+// "done"; the exit code is the count.
+int Counting_Scene(void*, void*, char*, int) {
+    host::display_open();
+    host::input_open();
+    int enters = 0;
+    for (;;) {
+        host::Message m;
+        if (host::peek_message(&m) && host::get_message(&m) && m.kind == host::MSG_KEYDOWN) {
+            if (m.wparam == host::VK_ESCAPE) return enters;
+            if (m.wparam == host::VK_RETURN) {
+                char n[16];
+                std::snprintf(n, sizeof n, "\"n\":%d", ++enters);
+                host::log_event("count", n);
+                if (enters == 3) host::log_event("done", "");
+            }
+        }
+        uint8_t keys[256];
+        host::read_keyboard(keys);
+    }
+}
+
+// A block of lines runs again and again until its event, which ends it
+// wherever the block stands: in an on line or before an at line's time.
+TEST(HeadlessRunner, RepeatsABlockUntilItsEvent) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"waiting in an on line", "repeat until done\nat +100 tap Enter\non count\nend\n"},
+        {"waiting for a time", "repeat until done\nat +100 tap Enter\nat +900 wait\nend\n"},
+    };
+    for (const Case& c : cases) {
+        vorn_test::TempDir work;
+        ASSERT_TRUE(vorn_test::write_text(work / "data/readme", ""));
+        ASSERT_TRUE(vorn_test::write_text(work / "scene.input",
+                                          std::string(c.script) + "at +300 tap Escape\n"));
+        std::vector<std::string> args = {
+            "vorn-headless", "--data",           work / "data", "--input", work / "scene.input",
+            "--log",         work / "scene.log", "--until-ms",  "60000"};
+        EXPECT_EXIT(
+            {
+                std::vector<char*> argv;
+                for (std::string& a : args) argv.push_back(a.data());
+                host::null::run_headless((int)argv.size(), argv.data(), Counting_Scene);
+            },
+            ::testing::ExitedWithCode(3), "")
+            << c.name;
+        // The Escape came 300 ms after the third Enter's event, not after the
+        // block's last line.
+        long done = -1, escape = -1;
+        const std::string log = vorn_test::read_text(work / "scene.log");
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            if (vorn_test::json_field(line, "ev") == "done") done = vorn_test::json_int(line, "t");
+            if (vorn_test::json_field(line, "text") == "at +300 tap Escape")
+                escape = vorn_test::json_int(line, "t");
+        }
+        EXPECT_EQ(escape - done, 300) << c.name << "\n" << log;
     }
 }
 

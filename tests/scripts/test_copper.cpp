@@ -4,6 +4,7 @@
 // set-up by step.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class CopperWorld : public command_test::CommandWorld {
   protected:
     void SetUp() override {
         CommandWorld::SetUp();
+        std::memset(g_flag, 0, sizeof g_flag);  // the arrival flag above all
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
         // The fixed battles the scenes run end at once, won.
@@ -313,6 +315,17 @@ TEST_F(CopperWorld, TheOldRoadOntoElamsMapKeepsTheRegion) {
     EXPECT_EQ(Hero(), (Cell{95, 92}));
     EXPECT_EQ(g_village, COPPER_VILLAGE);
     EXPECT_EQ(g_map_no, COPPER_OUTSKIRTS_MAP);
+}
+
+// Both ways into the village leave the monsters outside.
+TEST_F(CopperWorld, TheWaysIntoTheVillageEndTheRandomBattles) {
+    for (Handler way : {Event_Copper_057, Event_Copper_051}) {
+        At(OUTSKIRTS, 9, {26, 103}, 2);
+        Set_Encounters("36 36 36 35 35");
+        way();
+        EXPECT_EQ(g_bat, 0);
+        EXPECT_TRUE(Encounters().empty());
+    }
 }
 
 TEST_F(CopperWorld, TheRoadToSeasiteLowersItsArrivalFlag) {

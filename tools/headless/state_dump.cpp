@@ -6,6 +6,7 @@
 
 #include "battle/battle_setup.h"
 #include "battle/cast_table.h"
+#include "field/ending.h"
 #include "field/game_state.h"
 #include "field/npc.h"
 #include "host/host_common.h"
@@ -133,6 +134,7 @@ void Write_State_Dump(std::string& json) {
     number(f, "camp_allowed", g_camp_allowed);
     number(f, "game_loaded", g_game_loaded);
     number(f, "field_run", g_field_run);
+    number(f, "ending", g_ending_played);
     number(f, "hero_x", g_npc[HERO_SLOT].x);
     number(f, "hero_y", g_npc[HERO_SLOT].y);
     number(f, "hero_facing", g_npc[HERO_SLOT].facing);

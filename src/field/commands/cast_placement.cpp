@@ -1,6 +1,7 @@
 // Cast placement and the townspeople's wandering routes.
 #include "field/commands/cast_placement.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "field/commands/command_text.h"
@@ -9,6 +10,7 @@
 #include "field/map_layers.h"
 #include "field/npc.h"
 #include "field/renderer.h"
+#include "host/host.h"
 #include "platform/util/strings.h"
 
 namespace {
@@ -46,6 +48,17 @@ bool Place_Facing_And_Actor(const Placement& p) {
     Set_Actor_Cells(Clip(p.bank, 0x10000), static_cast<int>(p.slot), Clip(p.column, MAP_COLUMNS),
                     Clip(p.row, MAP_ROWS));
     return false;
+}
+
+// The runner's log: the hero put on a cell by a script, once the field
+// shows him there (after the fade-in of a faded placement).
+void Log_Hero_Placed(bool faded) {
+    const NpcSlot& hero = g_npc[HERO_SLOT];
+    char fields[80];
+    std::snprintf(fields, sizeof fields, "\"x\":%d,\"y\":%d,\"facing\":%d,\"faded\":%d",
+                  static_cast<int>(hero.x / CELL_WIDTH), static_cast<int>(hero.y / CELL_HEIGHT),
+                  static_cast<int>(hero.facing), faded ? 1 : 0);
+    host::log_event("hero", fields);
 }
 
 void Place_Hero(const Placement& p) {
@@ -139,7 +152,9 @@ void Clear_Hero_Cells() {
 void Place_Cast(const char* text) {
     if (!text) return;
     Placement p = Read_Placement(text);
-    if (Place_Facing_And_Actor(p)) Place_Hero(p);
+    if (!Place_Facing_And_Actor(p)) return;
+    Place_Hero(p);
+    Log_Hero_Placed(false);
 }
 
 void Place_Cast_Faded(const char* text) {
@@ -150,6 +165,7 @@ void Place_Cast_Faded(const char* text) {
             Fade_Out_Map_Pal();
             Place_Hero(p);
             Fade_In_Map_Pal();
+            Log_Hero_Placed(true);
         }
     }
     g_cursor_on = 1;

@@ -1,6 +1,7 @@
 // The choice box.
 #include "field/commands/choice.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "field/game_state.h"
 #include "field/npc.h"
 #include "field/renderer.h"
+#include "host/host.h"
 #include "platform/display/cursor.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
@@ -38,6 +40,13 @@ int Count_Choices(const char* p) {
         }
     }
     return c < CHOICES_MAX ? c : CHOICES_MAX;
+}
+
+// The runner's log: the choice the player made.
+void Log_Choice(int sel) {
+    char fields[32];
+    std::snprintf(fields, sizeof fields, "\"sel\":%d", sel);
+    host::log_event("choice", fields);
 }
 
 }  // namespace
@@ -80,6 +89,10 @@ void Ask(const char* line) {
     uint8_t* saved = static_cast<uint8_t*>(std::malloc(PACKED_CANVAS_SIZE));
     if (saved && g_canvas) std::memcpy(saved, g_canvas, PACKED_CANVAS_SIZE);
     const int c = Count_Choices(text);
+    char shown[SHOWN_TEXT_SIZE] = "";
+    for (int k = 0; k <= c && k < CHOICE_LINES; ++k)
+        Add_Shown_Line(shown, sizeof shown, lines[k] + (k ? CHOICE_INDENT : 0));
+    Log_Speech_Box("ask", s, shown, c);
     int sel = 1;
     bool hovering = false;
     const char marker[2] = {CHOICE_MARKER, '\0'};
@@ -118,6 +131,7 @@ void Ask(const char* line) {
     }
     while (g_key_enter || g_mouse_left) Poll_Box_Input();
     g_sel = sel;
+    Log_Choice(sel);
     g_cursor_on = 1;
     std::free(saved);
 }

@@ -11,6 +11,7 @@
 #include "field/game_state.h"
 #include "field/npc.h"
 #include "field/renderer.h"
+#include "host/host.h"
 #include "platform/display/canvas.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
@@ -145,6 +146,28 @@ void Poll_Box_Input() {
     Pump_Message();
 }
 
+void Add_Shown_Line(char* shown, int capacity, const char* line) {
+    size_t used = std::strlen(shown);
+    if (used && used + 1 < static_cast<size_t>(capacity)) shown[used++] = '\n';
+    for (const char* p = line; *p && used + 1 < static_cast<size_t>(capacity); ++p)
+        shown[used++] = *p;
+    shown[used] = '\0';
+}
+
+void Log_Speech_Box(const char* kind, int speaker, const char* shown, int choices) {
+    char text[SHOWN_TEXT_SIZE * 2];
+    host::json_text(shown, text, sizeof text);
+    char fields[sizeof text + 96];
+    int n = std::snprintf(fields, sizeof fields, "\"speaker\":%d,\"village\":%d,", speaker,
+                          static_cast<int>(g_village));
+    if (choices > 0 && n > 0 && static_cast<size_t>(n) < sizeof fields)
+        n += std::snprintf(fields + n, sizeof fields - static_cast<size_t>(n), "\"choices\":%d,",
+                           choices);
+    if (n > 0 && static_cast<size_t>(n) < sizeof fields)
+        std::snprintf(fields + n, sizeof fields - static_cast<size_t>(n), "\"text\":%s", text);
+    host::log_event(kind, fields);
+}
+
 namespace {
 
 bool Say_Key_Down() { return g_key_enter || g_key_escape || g_mouse_left || g_mouse_right; }
@@ -161,11 +184,14 @@ void Say(const char* line) {
     int x = Draw_Speaker(g_village, s);
     const char* p = Speech_Text(line);
     char text[SPEECH_LINE_SIZE];
+    char shown[SHOWN_TEXT_SIZE] = "";
     for (int y = SPEECH_FIRST_Y;; y += SPEECH_LINE_STEP) {
         p = Read_Speech_Line(p, text, sizeof text);
         Draw_Shadowed_Packed(x, y, TEXT_COLOUR, text);
+        Add_Shown_Line(shown, sizeof shown, text);
         if (!*p) break;
     }
+    Log_Speech_Box("say", s, shown, 0);
 
     uint8_t* saved = static_cast<uint8_t*>(std::malloc(PACKED_CANVAS_SIZE));
     if (saved && g_canvas) std::memcpy(saved, g_canvas, PACKED_CANVAS_SIZE);

@@ -11,6 +11,8 @@ constexpr int SPEAKER_COLUMNS = 64;
 constexpr int SPEAKERS_USED = 51;
 // Text lines of the boxes: 255 bytes and the NUL.
 constexpr int SPEECH_LINE_SIZE = 256;
+// The text of a box as the runner's log shows it.
+constexpr int SHOWN_TEXT_SIZE = 1024;
 // The band the boxes dim, and where their text starts.
 constexpr int MESSAGE_BAND_TOP = 380;
 constexpr int PORTRAIT_X = 0;
@@ -72,3 +74,10 @@ int Draw_Speaker(int v, int s);
 void Draw_Shadowed_Packed(int x, int y, int colour, const char* text);
 // One pass of the boxes' waits: keyboard, mouse, one message.
 void Poll_Box_Input();
+// The box's lines as shown, one after another with a line break between,
+// into the text (capacity bytes, always terminated, cut when full).
+void Add_Shown_Line(char* shown, int capacity, const char* line);
+// The runner's log when a box is up and waits for the player: its kind
+// ("say", "ask"), the region's row, the speaker and the shown text; a choice
+// box also its number of choices.
+void Log_Speech_Box(const char* kind, int speaker, const char* shown, int choices);

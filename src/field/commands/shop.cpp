@@ -9,6 +9,7 @@
 #include "field/commands/map_commands.h"
 #include "field/field_loop.h"
 #include "field/game_state.h"
+#include "field/run_log.h"
 #include "menus/items.h"
 #include "platform/display/canvas.h"
 #include "platform/display/cursor.h"
@@ -180,6 +181,7 @@ void Open_Shop(const char* ids) {
     if (!background) background = static_cast<uint8_t*>(std::calloc(RAW_SCREEN_BYTES, 1));
     if (!background) return;
     Fade_In_Palette("Status\\Shop.COL");
+    Log_Phase("shop", "open");
     Wait_Enter_And_Buttons_Up();
 
     ListBox buy{}, sell{};
@@ -195,4 +197,5 @@ void Open_Shop(const char* ids) {
     std::memset(g_screen_block, 0, SCREEN_BLOCK_SIZE);
     Present_Canvas();
     Fade_In_Map_Pal();
+    Log_Phase("shop", "close");
 }

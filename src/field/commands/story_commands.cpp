@@ -2,11 +2,13 @@
 // the encounter list and the camp flag.
 #include "field/commands/story_commands.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "battle/cast_table.h"
 #include "field/commands/world_commands.h"
 #include "field/game_state.h"
+#include "host/host.h"
 #include "platform/util/strings.h"
 
 namespace {
@@ -19,6 +21,23 @@ uint32_t Number_At(const char* text, size_t pos) {
 }
 
 char Char_At(const char* text, size_t pos) { return std::strlen(text) > pos ? text[pos] : '\0'; }
+
+// The runner's log: a story or flag variable after a command changed it
+// (STORY entry 0 is the story step); a companion with the two slots.
+void Log_Var(const char* kind, uint32_t entry, int32_t was, int32_t value) {
+    if (value == was) return;
+    char fields[64];
+    std::snprintf(fields, sizeof fields, "\"entry\":%u,\"value\":%d,\"was\":%d", entry, value, was);
+    host::log_event(kind, fields);
+}
+
+void Log_Friend(uint32_t k, int32_t was) {
+    char fields[96];
+    std::snprintf(fields, sizeof fields,
+                  "\"entry\":%u,\"value\":%d,\"was\":%d,\"slot1\":%d,\"slot2\":%d", k, g_friend[k],
+                  was, g_party[PARTY_SLOT_1], g_party[PARTY_SLOT_2]);
+    host::log_event("friend", fields);
+}
 
 bool Starts_With(const char* keyword, const char* text) {
     return Compare_Prefix_No_Case(keyword, text) == 0;
@@ -75,18 +94,23 @@ void Set_Story_Var(const char* text) {
     if (!text) return;
     if (Starts_With("STORY", text)) {
         uint32_t index = Number_At(text, 5);
-        if (index < STORY_ENTRIES) g_story[index] = static_cast<int32_t>(Number_At(text, 8));
+        if (index >= STORY_ENTRIES) return;
+        int32_t was = g_story[index];
+        g_story[index] = static_cast<int32_t>(Number_At(text, 8));
+        Log_Var("story", index, was, g_story[index]);
         return;
     }
     if (Starts_With("FRIEND", text)) {
         uint32_t k = Number_At(text, 6);
         if (k >= FRIEND_ENTRIES) return;
         uint32_t v = Number_At(text, 9);
+        int32_t was = g_friend[k];
         g_friend[k] = static_cast<int32_t>(v);
         if (v != 0)
             Join_Friend(k);
         else
             Leave_Friend(k);
+        Log_Friend(k, was);
     }
 }
 
@@ -95,25 +119,32 @@ void Add_Story_Var(const char* text) {
     if (Starts_With("STORY", text)) {
         // The operator is not read: every form adds.
         uint32_t index = Number_At(text, 5);
-        if (index < STORY_ENTRIES) g_story[index] += static_cast<int32_t>(Number_At(text, 8));
+        if (index >= STORY_ENTRIES) return;
+        int32_t was = g_story[index];
+        g_story[index] += static_cast<int32_t>(Number_At(text, 8));
+        Log_Var("story", index, was, g_story[index]);
         return;
     }
     if (Starts_With("FLAG", text)) {
         uint32_t index = Number_At(text, 4);
         if (index >= FLAG_ENTRIES) return;
         int32_t value = static_cast<int32_t>(Number_At(text, 7));
+        int32_t was = g_flag[index];
         if (Char_At(text, 6) == '-')
             g_flag[index] -= value;
         else
             g_flag[index] += value;
         if (g_flag[index] < 0) g_flag[index] = 0;
+        Log_Var("flag", index, was, g_flag[index]);
         return;
     }
     if (Starts_With("FRIEND", text)) {
         uint32_t k = Number_At(text, 6);
         if (k >= FRIEND_ENTRIES) return;
+        int32_t was = g_friend[k];
         Fill_Companion_Slot(k);
         g_friend[k] += static_cast<int32_t>(Number_At(text, 9));
+        Log_Friend(k, was);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "field/commands/command_text.h"
 #include "field/commands/dialogue.h"
 #include "field/field_loop.h"
+#include "field/run_log.h"
 #include "platform/display/present.h"
 #include "platform/display/screen.h"
 #include "platform/input/input.h"
@@ -91,6 +92,7 @@ void Scroll_Text(const char* text) {
     if (g_canvas) std::memset(g_canvas, 0, PACKED_CANVAS_SIZE);
     const int frames = Crawl_Frame_Count(lines);
     const int h = frames - CRAWL_TAIL_ROWS;
+    Log_Phase("crawl", "start", "lines", lines);
     for (int t = 0; t < frames; ++t) {
         if (picture && g_canvas) {
             for (int r = 0; r < h; ++r) {
@@ -105,4 +107,5 @@ void Scroll_Text(const char* text) {
     while (g_key_enter || g_mouse_right || g_mouse_left) Poll_Box_Input();
     std::free(picture);
     g_cursor_on = 1;
+    Log_Phase("crawl", "end");
 }

@@ -14,6 +14,7 @@
 #include "field/field_loop.h"
 #include "field/game_state.h"
 #include "field/map_registry.h"
+#include "field/run_log.h"
 #include "platform/display/canvas.h"
 #include "platform/display/cursor.h"
 #include "platform/display/present.h"
@@ -156,6 +157,7 @@ void Open_Travel_Menu(const char* text) {
     uint8_t* background = static_cast<uint8_t*>(std::malloc(PACKED_CANVAS_SIZE));
     if (!background) return;
     std::memcpy(background, g_canvas, PACKED_CANVAS_SIZE);
+    Log_Phase("travel", "open");
     while (g_key_enter || g_mouse_right) Poll_Once();
 
     ListBox list{};
@@ -176,4 +178,5 @@ void Open_Travel_Menu(const char* text) {
     }
     while (g_key_enter || g_mouse_left || g_mouse_right) Poll_Once();
     std::free(background);
+    Log_Phase("travel", "close");
 }

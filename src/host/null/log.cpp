@@ -17,9 +17,19 @@ StateWriter g_state_writer = nullptr;
 
 void sink(const char* kind, const char* fields) { log(kind, fields ? fields : ""); }
 
+bool omitted(const char* kind) {
+    for (const std::string& k : g_config.log_omit)
+        if (k == kind) return true;
+    return false;
+}
+
 }  // namespace
 
 void log(const char* kind, const std::string& fields) {
+    if (omitted(kind)) {
+        script_saw_event(kind, fields);
+        return;
+    }
     std::string line = "{\"ev\":\"";
     line += kind;
     line += "\",\"t\":";
@@ -38,6 +48,7 @@ void log(const char* kind, const std::string& fields) {
 }
 
 bool log_wanted(const char* kind) {
+    if (omitted(kind)) return script_waits_for(kind);
     return g_log_file || g_config.keep_log || script_waits_for(kind);
 }
 

@@ -28,19 +28,20 @@ struct FaultRun {
 };
 
 struct Config {
-    bool rgb555 = false;        // the display reports RGB 555 in 16 bits
-    FaultRun fail_lock;         // lock_primary calls that find the surface lost
-    FaultRun fail_mode;         // set_display_mode calls that fail
-    bool no_sound = false;      // sound_open fails
-    bool no_disc = false;       // disc_open fails
-    bool system_fonts = false;  // glyphs from the installed fonts
-    int64_t until_ms = -1;      // the watchdog: the run ends with 124 there
-    std::string log_path;       // JSON lines; empty: no file
-    bool keep_log = false;      // also keep the lines for log_lines()
-    std::string frames_dir;     // every kept frame as frame-NNNNNN.png
-    int frame_every = 1;        // keep one frame in N
-    std::string state_path;     // the state dump at the end of the run
-    std::string output_dir;     // relative "dump" files of the script go here
+    bool rgb555 = false;                // the display reports RGB 555 in 16 bits
+    FaultRun fail_lock;                 // lock_primary calls that find the surface lost
+    FaultRun fail_mode;                 // set_display_mode calls that fail
+    bool no_sound = false;              // sound_open fails
+    bool no_disc = false;               // disc_open fails
+    bool system_fonts = false;          // glyphs from the installed fonts
+    int64_t until_ms = -1;              // the watchdog: the run ends with 124 there
+    std::string log_path;               // JSON lines; empty: no file
+    std::vector<std::string> log_omit;  // kinds left out of the file (the script still sees them)
+    bool keep_log = false;              // also keep the lines for log_lines()
+    std::string frames_dir;             // every kept frame as frame-NNNNNN.png
+    int frame_every = 1;                // keep one frame in N
+    std::string state_path;             // the state dump at the end of the run
+    std::string output_dir;             // relative "dump" files of the script go here
 };
 
 constexpr uint32_t CLOCK_START = 10000;
@@ -60,8 +61,13 @@ uint32_t run_ms();
 //   on KIND [TEXT]                 wait for the next log event of KIND whose
 //                                  fields contain TEXT; it sets the base of
 //                                  the following "at +T" lines
+//   repeat until KIND [TEXT] ... end
+//                                  the lines between, again and again, until
+//                                  such an event ends the block wherever it
+//                                  stands (no block inside a block; its at
+//                                  lines are "at +T"; it waits somewhere)
 // ACTION: key down NAME | key up NAME | tap NAME | mouse move X Y |
-//   mouse down BUTTON | mouse up BUTTON | click BUTTON X Y | dump FILE |
+//   mouse down BUTTON | mouse up BUTTON | click BUTTON X Y | dump FILE | wait |
 //   close (the window's close box) | signal INT|TERM (sent to the runner)
 // A key sets its scan code's state and posts its virtual-key message, as a
 // real key; a tap releases 100 ms after it presses, a click 50 ms after.

@@ -16,7 +16,8 @@ namespace {
 
 const char USAGE[] =
     "usage: vorn-headless [--data DIR] [--input FILE] [--until-ms N] [--frames DIR]\n"
-    "                     [--frame-every N] [--log FILE] [--state FILE] [--rgb555]\n"
+    "                     [--frame-every N] [--log FILE] [--log-omit KIND,...]\n"
+    "                     [--state FILE] [--rgb555]\n"
     "                     [--system-fonts] [--no-sound] [--no-disc]\n"
     "                     [--fail-lock N[:COUNT]] [--fail-mode N[:COUNT]]\n"
     "Runs the game on the null backend in the data folder, fed by the input script.\n"
@@ -106,6 +107,15 @@ void run_headless(int argc, char** argv, Entry entry) {
             c.frame_every = (int)n;
         } else if (opt == "--log") {
             c.log_path = next();
+        } else if (opt == "--log-omit") {
+            std::string kinds = next();
+            for (size_t at = 0; at <= kinds.size();) {
+                size_t comma = kinds.find(',', at);
+                if (comma == std::string::npos) comma = kinds.size();
+                if (comma > at) c.log_omit.push_back(kinds.substr(at, comma - at));
+                at = comma + 1;
+            }
+            if (c.log_omit.empty()) bad("bad --log-omit", argv[i]);
         } else if (opt == "--state") {
             c.state_path = next();
         } else if (opt == "--rgb555" && !inline_value) {

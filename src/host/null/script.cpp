@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,9 +25,12 @@ enum class Action {
     MouseUp,
     Click,
     Dump,
+    Wait,
     Close,
     Signal,
-    On
+    On,
+    Repeat,  // repeat until KIND [TEXT]: the lines up to its end, again and again
+    End
 };
 
 struct Key {
@@ -46,13 +50,17 @@ struct Line {
     int button = 0;
     int x = 0, y = 0;
     int signal = 0;
-    std::string arg;    // the dump's file, or the on line's kind
-    std::string match;  // the on line's text
+    std::string arg;    // the dump's file, or the kind an on or repeat line waits for
+    std::string match;  // the on or repeat line's text
+    size_t pair = 0;    // a repeat line's end, an end line's repeat
 };
 
 std::vector<Line> g_lines;
 size_t g_cursor = 0;
 uint32_t g_base = CLOCK_START;  // the time of the line before
+// The repeat block the cursor is in (its repeat line), or none.
+constexpr size_t NO_BLOCK = SIZE_MAX;
+size_t g_block = NO_BLOCK;
 
 const Key FIXED_KEYS[] = {
     {"Left", 0xCB, VK_LEFT, true},      {"Up", 0xC8, VK_UP, true},
@@ -143,6 +151,19 @@ bool fail(ScriptError* error, const Line& line, const char* why) {
 }
 
 bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* error) {
+    if (w[0] == "repeat") {
+        if (w.size() < 3 || w[1] != "until")
+            return fail(error, line, "a repeat line reads: repeat until KIND [TEXT]");
+        line.action = Action::Repeat;
+        line.arg = w[2];
+        for (size_t i = 3; i < w.size(); ++i) line.match += (i > 3 ? " " : "") + w[i];
+        return true;
+    }
+    if (w[0] == "end") {
+        if (w.size() != 1) return fail(error, line, "an end line holds nothing else");
+        line.action = Action::End;
+        return true;
+    }
     if (w[0] == "on") {
         if (w.size() < 2) return fail(error, line, "an on line names an event");
         line.action = Action::On;
@@ -150,7 +171,7 @@ bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* erro
         for (size_t i = 2; i < w.size(); ++i) line.match += (i > 2 ? " " : "") + w[i];
         return true;
     }
-    if (w[0] != "at") return fail(error, line, "a line starts with at or on");
+    if (w[0] != "at") return fail(error, line, "a line starts with at, on, repeat or end");
     if (w.size() < 3) return fail(error, line, "an at line has a time and an action");
     std::string t = w[1];
     if (!t.empty() && t[0] == '+') {
@@ -188,6 +209,8 @@ bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* erro
     } else if (a == "dump" && n == 4) {
         line.action = Action::Dump;
         line.arg = w[3];
+    } else if (a == "wait" && n == 3) {
+        line.action = Action::Wait;
     } else if (a == "close" && n == 3) {
         line.action = Action::Close;
     } else if (a == "signal" && n == 4 && (w[3] == "INT" || w[3] == "TERM")) {
@@ -248,8 +271,73 @@ void run_line(const Line& line) {
         case Action::Signal:
             raise(line.signal);
             break;
+        case Action::Wait:  // only its time counts
         case Action::On:
+        case Action::Repeat:
+        case Action::End:
             break;
+    }
+}
+
+// Pairs each repeat with its end. A block holds no other block and waits
+// somewhere (an on line, or an at line some time after the line before),
+// so that its rounds take time; its at lines count from the line before.
+bool pair_blocks(std::vector<Line>& lines, ScriptError* error) {
+    size_t open = NO_BLOCK;
+    bool waits = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        if (line.action == Action::Repeat) {
+            if (open != NO_BLOCK) return fail(error, line, "a repeat inside a repeat");
+            open = i;
+            waits = false;
+        } else if (line.action == Action::End) {
+            if (open == NO_BLOCK) return fail(error, line, "an end without its repeat");
+            if (!waits)
+                return fail(error, lines[open], "a repeat block waits nowhere (no on, no at +T)");
+            lines[open].pair = i;
+            line.pair = open;
+            open = NO_BLOCK;
+        } else if (open != NO_BLOCK) {
+            if (line.action == Action::On) waits = true;
+            if (line.action != Action::On && !line.relative)
+                return fail(error, line,
+                            "an at line inside a repeat block counts from the line before (at +T)");
+            if (line.action != Action::On && line.time > 0) waits = true;
+        }
+    }
+    if (open != NO_BLOCK) return fail(error, lines[open], "a repeat without its end");
+    return true;
+}
+
+// Whether an event is the one a line waits for: its kind, and its text in
+// the fields as written or with JSON's doubled backslashes single (so a
+// game path can be given as the game spells it).
+bool waits_for_event(const Line& line, const char* kind, const std::string& fields) {
+    if (line.arg != kind) return false;
+    if (line.match.empty()) return true;
+    if (fields.find(line.match) != std::string::npos) return true;
+    std::string plain;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        plain += fields[i];
+        if (fields[i] == '\\' && i + 1 < fields.size() && fields[i + 1] == '\\') ++i;
+    }
+    return plain.find(line.match) != std::string::npos;
+}
+
+// Passes over the block lines under the cursor: a repeat opens its block, an
+// end goes back to the block's first line.
+void settle() {
+    while (g_cursor < g_lines.size()) {
+        const Line& line = g_lines[g_cursor];
+        if (line.action == Action::Repeat) {
+            run_line(line);
+            g_block = g_cursor++;
+        } else if (line.action == Action::End) {
+            g_cursor = line.pair + 1;
+        } else {
+            return;
+        }
     }
 }
 
@@ -275,7 +363,9 @@ bool load_script(const std::string& text, ScriptError* error) {
         if (!parse_line(line, w, error)) return false;
         lines.push_back(std::move(line));
     }
+    if (!pair_blocks(lines, error)) return false;
     g_lines = std::move(lines);
+    settle();
     return true;
 }
 
@@ -303,30 +393,29 @@ void script_run_next() {
     const Line& line = g_lines[g_cursor++];
     g_base = g_now;
     run_line(line);
+    settle();
 }
 
 void script_saw_event(const char* kind, const std::string& fields) {
     if (g_cursor >= g_lines.size()) return;
-    const Line& line = g_lines[g_cursor];
-    if (line.action != Action::On || line.arg != kind) return;
-    if (!line.match.empty()) {
-        // Looked for in the fields as written and with JSON's doubled
-        // backslashes single, so a game path can be given as the game spells it.
-        std::string plain;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            plain += fields[i];
-            if (fields[i] == '\\' && i + 1 < fields.size() && fields[i + 1] == '\\') ++i;
-        }
-        if (fields.find(line.match) == std::string::npos &&
-            plain.find(line.match) == std::string::npos)
-            return;
+    // The event that ends a block ends it wherever the block stands.
+    if (g_block != NO_BLOCK && waits_for_event(g_lines[g_block], kind, fields)) {
+        g_cursor = g_lines[g_block].pair + 1;
+        g_block = NO_BLOCK;
+        g_base = g_now;
+        settle();
+        return;
     }
+    const Line& line = g_lines[g_cursor];
+    if (line.action != Action::On || !waits_for_event(line, kind, fields)) return;
     ++g_cursor;
     g_base = g_now;
+    settle();
 }
 
 bool script_waits_for(const char* kind) {
     if (g_cursor >= g_lines.size()) return false;
+    if (g_block != NO_BLOCK && g_lines[g_block].arg == kind) return true;
     const Line& line = g_lines[g_cursor];
     return line.action == Action::On && line.arg == kind;
 }
@@ -335,6 +424,7 @@ void reset_script() {
     g_lines.clear();
     g_cursor = 0;
     g_base = CLOCK_START;
+    g_block = NO_BLOCK;
 }
 
 }  // namespace host::null

@@ -10,6 +10,7 @@
 #include "field/commands/choice.h"
 #include "field/commands/dialogue.h"
 #include "field/commands/text_crawl.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -250,6 +251,29 @@ TEST_F(Dialogue, ChoicesByMouseHoverAndLeftButton) {
                                    {1200, "tap Enter"}});
         EXPECT_EQ(sel, c.sel) << c.line << " at " << at;
     }
+}
+
+// The runner's log: each box once it waits for the player, with its region,
+// speaker and text as shown (lines apart, codes applied, in UTF-8); a choice
+// box with its number of choices, then the choice made.
+TEST_F(Dialogue, TheLogShowsEachBoxAndTheChoiceMade) {
+    g_village = 3;
+    Script_Later(300, "tap Enter");
+    Say("7,/B0/C255　甲乙/N丙");
+    Run_Ask("12,/B0/C255問/n是/n否", {{300, "tap Down"}, {600, "tap Enter"}});
+    const std::vector<std::string> say = Events("say"), ask = Events("ask");
+    ASSERT_EQ(say.size(), 1u);
+    ASSERT_EQ(ask.size(), 1u);
+    EXPECT_EQ(vorn_test::json_int(say[0], "speaker"), 7);
+    EXPECT_EQ(vorn_test::json_int(say[0], "village"), 3);
+    EXPECT_NE(say[0].find(vorn_test::utf8(u8"\"text\":\"　甲乙\\u000a丙\"")), std::string::npos)
+        << say[0];
+    EXPECT_LT(Time_Of(say[0]), 300);  // before the key that closes it
+    EXPECT_EQ(vorn_test::json_int(ask[0], "speaker"), 12);
+    EXPECT_EQ(vorn_test::json_int(ask[0], "choices"), 2);
+    EXPECT_NE(ask[0].find(vorn_test::utf8(u8"問\\u000a是\\u000a否")), std::string::npos) << ask[0];
+    ASSERT_EQ(Events("choice").size(), 1u);
+    EXPECT_EQ(vorn_test::json_int(Events("choice")[0], "sel"), 2);
 }
 
 TEST_F(Dialogue, TheChoiceBoxLaysOutQuestionChoicesAndMarker) {

@@ -3,12 +3,15 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "battle/cast_table.h"
 #include "field/commands/story_commands.h"
 #include "field/game_state.h"
 #include "host/host.h"
+#include "host/null/null_host.h"
 #include "platform/util/random.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -144,6 +147,31 @@ TEST_F(StoryCommands, TheToyAndPetOwnersBringTheirUnitsOnlyWhenASlotIsFilled) {
         EXPECT_EQ(g_cast[TOY_OWNER_CAST].tool_item, c.toy_tool) << c.text;
         EXPECT_EQ(g_cast[PET_OWNER_CAST].tool_item, c.pet_tool) << c.text;
     }
+}
+
+// The runner's log: each change with the value before it; a command that
+// changes nothing logs nothing; a companion with the slots after it.
+TEST_F(StoryCommands, TheLogShowsEachChangeOfTheStoryFlagsAndCompanions) {
+    host::null::Config config;
+    config.keep_log = true;
+    host::null::reset(config);
+    Add_Story_Var("STORY00+1");
+    Add_Story_Var("FLAG03-1");  // already 0
+    Add_Story_Var("FLAG70+1");
+    Set_Story_Var("FRIEND05=1");
+    std::vector<std::string> logged;
+    for (const std::string& line : host::null::log_lines())
+        logged.push_back(line.substr(line.find(",\"t\":") + 1));
+    const std::vector<std::string> want = {
+        R"("t":0,"entry":0,"value":1,"was":0})",
+        R"("t":0,"entry":70,"value":1,"was":0})",
+        R"("t":0,"entry":5,"value":1,"was":0,"slot1":0,"slot2":6})",
+    };
+    EXPECT_EQ(logged, want);
+    std::vector<std::string> kinds;
+    for (const std::string& line : host::null::log_lines())
+        kinds.push_back(vorn_test::json_field(line, "ev"));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"story", "flag", "friend"}));
 }
 
 TEST_F(StoryCommands, EncounterListsFillTheMonsterBytesAndRollASteppingCount) {

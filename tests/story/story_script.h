@@ -1,0 +1,147 @@
+// The input script of a story scenario, built from readable steps: the
+// title's buttons, walks (as letters or to a cell, found over the map as
+// vorn-mkdata wrote it), talks and choices that wait for their boxes, the
+// save screen, and battles fought with the mouse. Every step waits for the
+// log event that shows the game ready for it, so a script survives changes
+// of timing; none uses a debug key or edits memory.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "story/region_start.h"
+#include "story/story_maps.h"
+
+namespace story {
+
+// The scripted battle command and the field's random battle fight for real
+// once the battle system has landed; until then a scripted battle passes as
+// won and a random one only greys the screen. The battle steps below write
+// their input only when this is set.
+constexpr bool BATTLES_LANDED = false;
+
+// Where the battle's mouse interface has its places (screen pixels): row 0
+// of the command icons.
+constexpr Cell ATTACK_ICON = {26, 346};
+
+// What a walk expects of each step it takes, checked against the step
+// events of the run.
+struct ExpectedStep {
+    bool moved;
+    Cell at;            // the hero's cell after it
+    std::string where;  // the script step that took it, for the report
+};
+
+class StoryScript {
+  public:
+    // data: the data tree the run uses (its maps are read for Walk_To);
+    // dumps: the folder the state dumps go into.
+    StoryScript(std::string data, std::string dumps);
+
+    // --- the title
+    // The new-game button; the field starts in Elam.
+    void New_Game();
+    // The load button and the slot's row; the field starts where the save was.
+    void Load_Game(int slot);
+    // The same for a region start's saved game: the hero stands where it
+    // puts him.
+    void Load_Region(int slot, const RegionStart& start);
+
+    // --- where the hero is: the walks to a cell start there
+    // The map the hero is on now (its layer file as the scripts name it)
+    // and his cell.
+    void Now_On(const std::string& map_file, Cell at);
+    void Now_At(Cell at);
+    Cell Hero() const { return hero_; }
+
+    // --- walks
+    // One step a letter (L U R D); each waits for its step event.
+    void Walk(const std::string& steps, const std::string& where = "walk");
+    // The shortest walk to a cell over the current map; a walk that cannot be
+    // found is recorded as a fault of the script (Faults()).
+    void Walk_To(Cell goal, const WalkRules& rules = {});
+    // A step against what stands there: the hero only turns.
+    void Face(char step);
+    // Walks next to a cell and faces it (a facing 0-3 when the handler wants
+    // one), then Enter: the examine action on the cell (or on the other cell
+    // of the actor that stands there).
+    void Examine_At(Cell target, int facing = -1, const WalkRules& rules = {});
+    // Enter, the examine action on the cell in front.
+    void Examine();
+
+    // --- boxes
+    // Each box: its event, then Enter.
+    void Talk(int boxes);
+    // The boxes of these speakers, in this order.
+    void Talk_Speakers(const std::vector<int>& speakers);
+    // Enter on every box until an event: the end of a scene whose lines the
+    // script need not count (a choice box on the way stops it).
+    void Talk_Until(const std::string& kind, const std::string& text);
+    void Talk_Until_Story(int step);
+    // The next choice box: option 1-3 by the mouse, then Enter.
+    void Choose(int option);
+
+    // --- waits
+    void Wait_For(const std::string& kind, const std::string& text = "", int then_ms = 0);
+    void Wait_Story(int step, int then_ms = 0);
+    // The next placement of the hero on that cell; he stands there after it.
+    void Wait_Hero(Cell at, int then_ms = 0);
+    // The field's turn again: the handler of the last examine or step-on has
+    // returned.
+    void Wait_Handler(int then_ms = 0);
+    // A door, exit or transfer: the hero put on a cell of a map, then the
+    // field's turn; he stands there after it.
+    void Arrive(const std::string& map_file, Cell at);
+    void Pause(int ms);
+
+    // --- screens
+    // The save screen: the slot's row, or its cancel button.
+    void Save(int slot);
+    void Skip_Save();
+
+    // --- battles (written only once BATTLES_LANDED)
+    // Attack at every menu of the party until the battle ends, then the
+    // result screens. The enemies are the cast ids the battle names, in
+    // slot order: each attack clicks them in that order (on the middle of
+    // their first frame where the set-up stands them), so the first one still
+    // standing is hit.
+    void Win_Battle(const std::vector<int>& enemies);
+    // Pass every turn of the party (Escape at its menus) until the battle
+    // ends; then what follows it.
+    void Lose_Battle();
+
+    // --- state
+    // The state dump now, as FILE in the dumps folder.
+    void Dump(const std::string& name);
+    // The window's close box: the game ends (exit code 0) and the runner
+    // writes its state dump, without waiting for its watchdog.
+    void Close();
+
+    std::string Text() const { return text_.str(); }
+    const std::vector<ExpectedStep>& Expected_Steps() const { return steps_; }
+    // What the builder could not do (a walk without a way, a map that does
+    // not load): each a line for the test's report.
+    const std::vector<std::string>& Faults() const { return faults_; }
+
+  private:
+    void Line(const std::string& line);
+    void At(int ms, const std::string& action);
+    void On(const std::string& kind, const std::string& text = "");
+    void Tap_Step(char step, bool moves, const std::string& where);
+    void Battle_Results();
+    std::vector<Cell> Enemy_Clicks(const std::vector<int>& enemies);
+    const MapCells* Map();
+
+    std::string data_, dumps_;
+    std::ostringstream text_;
+    std::string map_file_;
+    std::map<std::string, std::unique_ptr<MapCells>> maps_;
+    Cell hero_;
+    std::vector<ExpectedStep> steps_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace story

@@ -1,0 +1,19 @@
+// The whole story in one run: a new game from the title, then each region
+// in the story's order, each picking up where the one before left the
+// hero, up to the ending. The regions not yet played through here follow
+// Copper as their scenarios come.
+#pragma once
+
+#include <cstdint>
+
+#include "story/story_script.h"
+
+namespace story {
+
+// The story from the title as far as its regions are played here.
+void Play_Whole_Story(StoryScript& s);
+
+// The virtual time the whole story is given.
+constexpr int64_t WHOLE_STORY_UNTIL_MS = 1500000;
+
+}  // namespace story
