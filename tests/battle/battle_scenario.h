@@ -42,6 +42,23 @@ struct Game {
     std::vector<Member> members;
 };
 
+using vorn_test::Load_From_Title;
+
+// A saved game in a region's map at a story step, the hero on a cell.
+inline Game Scene_At(int village, const char* mi2, const char* map, const char* col, int story,
+                     int cell_x, int cell_y, int war) {
+    Game g;
+    g.village = village;
+    g.mi2 = mi2;
+    g.map = map;
+    g.col = col;
+    g.story = story;
+    g.cell_x = cell_x;
+    g.cell_y = cell_y;
+    g.war = war;
+    return g;
+}
+
 class BattleScenario : public vorn_test::DemoScenario {
   protected:
     void Write_Save(int slot, const Game& g) {
@@ -77,26 +94,7 @@ class BattleScenario : public vorn_test::DemoScenario {
         for (size_t i = 0; i < g.encounters.size(); ++i)
             s.chmon[6 + i] = static_cast<uint8_t>(g.encounters[i]);
         for (int i = 0; i < SAVE_INVENTORY_ENTRIES; ++i) s.inv_item[i] = i < 200 ? i : 0;
-        std::vector<uint8_t> bytes(SAVE_FILE_SIZE);
-        Encode_Save_File(s, bytes.data());
-        char name[SAVE_SLOT_NAME_SIZE];
-        Save_Slot_File_Name(slot, name, sizeof name);
-        vorn_test::write_text(work_ / ("data/" + std::string(name)),
-                              std::string(bytes.begin(), bytes.end()));
-    }
-
-    // The title's load button, then a click on the slot's row; the field's
-    // map is up at the first "on" of the caller.
-    static std::string Load_From_Title(int row) {
-        return "at 3000 mouse move 300 250\n"
-               "at +300 mouse down left\n"
-               "on file_open Load01.BIT\n"
-               "at +100 mouse up left\n"
-               "at +1000 mouse move 300 " +
-               std::to_string(141 + 24 * row + 12) +
-               "\n"
-               "at +100 mouse down left\n"
-               "at +100 mouse up left\n";
+        Write_Slot(slot, s);
     }
 
     // The size of frame 0 of a sheet's set 0 in the demo data.

@@ -247,14 +247,8 @@ TEST_F(Battles, LosingABattleTheStoryDoesNotAllowEndsTheGame) {
 
 // The centipede may win: the scene goes on, the hero standing at 1 HP.
 TEST_F(Battles, LosingToTheCentipedeLetsTheSceneGoOn) {
-    Game g;
-    g.mi2 = "MAP\\Copper2.MI2";
-    g.map = "MAP\\Copper2.MAP";
-    g.col = "MAP\\Copper1.COL";
-    g.story = 12;
-    g.cell_x = 26;
-    g.cell_y = 195;
-    g.war = 3;
+    Game g =
+        Scene_At(1, "MAP\\Copper2.MI2", "MAP\\Copper2.MAP", "MAP\\Copper1.COL", 12, 26, 195, 3);
     g.members = {{0, -1, 1, -1}};
     Write_Save(1, g);
     HeadlessResult r = Run(Load_From_Title(1) + Escapes(60), LONG_RUN);
@@ -272,15 +266,7 @@ TEST_F(Battles, LosingToTheCentipedeLetsTheSceneGoOn) {
 // The gate guards of the army's base: from step 15 the hero fights in the
 // form his levels give, member 4 likewise, the toy owner with her toy.
 TEST_F(Battles, TheBasesGateGuardsFieldTheFormsByLevelAndTheToy) {
-    Game g;
-    g.village = 4;
-    g.mi2 = "Map\\HANG.MI2";
-    g.map = "Map\\HANG.MAP";
-    g.col = "Map\\HANG.COL";
-    g.story = 31;
-    g.cell_x = 90;
-    g.cell_y = 127;
-    g.war = 12;
+    Game g = Scene_At(4, "Map\\HANG.MI2", "Map\\HANG.MAP", "Map\\HANG.COL", 31, 90, 127, 12);
     g.party[1] = 2;   // member 1: entry 2, the toy in 5
     g.party[2] = 5;   // member 4: entry 1
     g.party[3] = 12;  // cast 22
@@ -301,15 +287,7 @@ TEST_F(Battles, TheBasesGateGuardsFieldTheFormsByLevelAndTheToy) {
 // track the scene played before the battle is asked for again after it,
 // around the map's own.
 TEST_F(Battles, ThePoachersAmbushIsFoughtWithHiramAndItsSceneGoesOn) {
-    Game g;
-    g.village = 2;
-    g.mi2 = "MAP\\donx.MI2";
-    g.map = "MAP\\donx.MAP";
-    g.col = "MAP\\seasite2.COL";
-    g.story = 19;
-    g.cell_x = 44;
-    g.cell_y = 200;
-    g.war = 5;
+    Game g = Scene_At(2, "MAP\\donx.MI2", "MAP\\donx.MAP", "MAP\\seasite2.COL", 19, 44, 200, 5);
     g.members = {{1, -1, 999, 999}, {15, -1, 999, -1}, {20, -1, 999, 999}};
     Write_Save(1, g);
     // The hero's blow fells; the toy's, its attack held at 100, may take
@@ -336,15 +314,7 @@ TEST_F(Battles, ThePoachersAmbushIsFoughtWithHiramAndItsSceneGoesOn) {
 // Hagen's scene in the bandits' camp: two fixed battles in a row, the
 // hero alone against two each time; the scene goes on after both.
 TEST_F(Battles, HagensSceneFightsItsTwoBattlesAndGoesOn) {
-    Game g;
-    g.village = 6;
-    g.mi2 = "Map\\SAN.MI2";
-    g.map = "Map\\SAN.MAP";
-    g.col = "Map\\SAN.COL";
-    g.story = 37;
-    g.cell_x = 32;
-    g.cell_y = 207;
-    g.war = 14;
+    Game g = Scene_At(6, "Map\\SAN.MI2", "Map\\SAN.MAP", "Map\\SAN.COL", 37, 32, 207, 14);
     g.members = {{1, 10}, {2, 12, 999, 30000}};
     Write_Save(1, g);
     auto either = [&](int a, int b) { return MENU_OPENS + Attack_Either_Clicks(a, b); };
@@ -362,15 +332,7 @@ TEST_F(Battles, HagensSceneFightsItsTwoBattlesAndGoesOn) {
 // The final form in the cave's depths: after the battle the party wakes in
 // the seaside village and the camp follows.
 TEST_F(Battles, TheBattleInTheDepthsCarriesThePartyToTheSeasideVillage) {
-    Game g;
-    g.village = 9;
-    g.mi2 = "Map\\dong.MI2";
-    g.map = "Map\\dong7.MAP";
-    g.col = "Map\\dong.COL";
-    g.story = 62;
-    g.cell_x = 53;
-    g.cell_y = 230;
-    g.war = 19;
+    Game g = Scene_At(9, "Map\\dong.MI2", "Map\\dong7.MAP", "Map\\dong.COL", 62, 53, 230, 19);
     g.members = {{1, 10}, {2, 15}, {3, 20}, {4, 25}, {11, -1, 999, 30000}};
     Write_Save(1, g);
     HeadlessResult r = Run(
@@ -405,15 +367,8 @@ class Shows : public Battles, public ::testing::WithParamInterface<Show> {};
 // reloaded map.
 TEST_P(Shows, PlayInsideTheirScene) {
     const Show& show = GetParam();
-    Game g;
-    g.village = 3;
-    g.mi2 = "Map\\LAI1.MI2";
-    g.map = "Map\\LAI1.MAP";
-    g.col = show.palette;
-    g.story = 22;
-    g.cell_x = show.cell_x;
-    g.cell_y = show.cell_y;
-    g.war = 0;
+    Game g = Scene_At(3, "Map\\LAI1.MI2", "Map\\LAI1.MAP", show.palette, 22, show.cell_x,
+                      show.cell_y, 0);
     g.flags[33] = show.flag_before;
     Write_Save(1, g);
     HeadlessResult r = Run(

@@ -98,6 +98,15 @@ class Presentation : public BattleWorld {
         return s;
     }
     size_t Presents() const { return Events("present").size(); }
+    // The frames the user's move presents in that kind, the user left home
+    // in its idle set.
+    size_t Presents_Of(int type, int frame) {
+        Move(type, frame);
+        const size_t before = Presents();
+        Play_Skill_Animation(USER, FOE, MOVE, 1);
+        Expect_Home_And_Idle(("kind " + std::to_string(type)).c_str());
+        return Presents() - before;
+    }
     // The user back home in its idle set, the move as it was, no effect.
     void Expect_Home_And_Idle(const char* what) {
         const Fighter& f = g_fighters[USER];
@@ -137,20 +146,12 @@ TEST_F(Presentation, TheSetKindsPlayFrameSetsAndLeaveTheUserHome) {
         {3, 0, 16}, {4, 1, 16}, {4, 3, 48}, {5, 1, 32},  {5, 2, 48},
         {6, 1, 32}, {7, 0, 16}, {7, 2, 32}, {15, 1, 32}, {15, 2, 48},
     };
-    for (const Case& c : cases) {
-        Move(c.type, c.frame);
-        const size_t before = Presents();
-        Play_Skill_Animation(USER, FOE, MOVE, 1);
-        EXPECT_EQ(Presents() - before, c.presents) << "kind " << c.type << " frame " << c.frame;
-        Expect_Home_And_Idle(("kind " + std::to_string(c.type)).c_str());
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(Presents_Of(c.type, c.frame), c.presents)
+            << "kind " << c.type << " frame " << c.frame;
     // A user that runs up shows its run-up set first, and comes home.
     g_fighters[USER].ranged = 0;
-    Move(0, 1);
-    const size_t before = Presents();
-    Play_Skill_Animation(USER, FOE, MOVE, 1);
-    EXPECT_EQ(Presents() - before, 32u);
-    Expect_Home_And_Idle("run-up");
+    EXPECT_EQ(Presents_Of(0, 1), 32u);
 }
 
 // The effect kinds: two sets, then Frame groups of the effect (one for the
@@ -165,13 +166,12 @@ TEST_F(Presentation, TheEffectKindsShowTheirGroupsAfterTwoSets) {
         {14, 2, 48}, {16, 2, 64}, {17, 2, 64}, {18, 1, 48}, {19, 2, 48},
     };
     for (const Case& c : cases) {
-        Move(c.type, c.frame);
-        const size_t before = Presents();
-        Play_Skill_Animation(USER, FOE, MOVE, 1);
-        EXPECT_EQ(Presents() - before, c.presents) << "kind " << c.type << " frame " << c.frame;
-        Expect_Home_And_Idle(("kind " + std::to_string(c.type)).c_str());
+        EXPECT_EQ(Presents_Of(c.type, c.frame), c.presents)
+            << "kind " << c.type << " frame " << c.frame;
         // After a group the last frame's repair took the effect away again.
-        if (c.frame) EXPECT_EQ(Count_Back(GROUND), BACK16_PIXELS) << "kind " << c.type;
+        if (c.frame) {
+            EXPECT_EQ(Count_Back(GROUND), BACK16_PIXELS) << "kind " << c.type;
+        }
     }
 }
 

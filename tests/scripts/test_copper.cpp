@@ -36,10 +36,7 @@ class CopperWorld : public command_test::CommandWorld {
         std::memset(g_flag, 0, sizeof g_flag);  // the arrival flag above all
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
-        // The fixed battles the scenes run end at once, won.
-        Init_Party_Cast();
-        Init_Monster_Cast();
-        vorn_test::Rig_Battles_Won();
+        vorn_test::Start_Rigged_Battles();  // the scenes' fixed battles end at once, won
     }
     void TearDown() override {
         vorn_test::Unrig_Battles();

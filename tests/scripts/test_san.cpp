@@ -37,10 +37,7 @@ class SanWorld : public command_test::CommandWorld {
         CommandWorld::SetUp();
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
-        // The fixed battles the scenes run end at once, won.
-        Init_Party_Cast();
-        Init_Monster_Cast();
-        vorn_test::Rig_Battles_Won();
+        vorn_test::Start_Rigged_Battles();  // the scenes' fixed battles end at once, won
     }
     void TearDown() override {
         vorn_test::Unrig_Battles();

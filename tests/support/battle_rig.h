@@ -22,6 +22,13 @@ inline void Rig_Battles_Won() {
     }
 }
 
+// The table at its starting values, then rigged.
+inline void Start_Rigged_Battles() {
+    Init_Party_Cast();
+    Init_Monster_Cast();
+    Rig_Battles_Won();
+}
+
 inline void Unrig_Battles() {
     Init_Party_Cast();
     Init_Monster_Cast();
