@@ -3,7 +3,10 @@
 
 #include <cstdio>
 
+#include "battle/battle_loop.h"
+#include "battle/battle_setup.h"
 #include "battle/cast_table.h"
+#include "field/commands/battle_command.h"
 #include "field/commands/map_commands.h"
 #include "field/commands/world_commands.h"
 #include "field/debug_keys.h"
@@ -14,8 +17,6 @@
 #include "field/npc.h"
 #include "field/renderer.h"
 #include "field/run_log.h"
-#include "field/still_to_come.h"
-#include "battle/battle_setup.h"
 #include "host/host.h"
 #include "menus/status_menu.h"
 #include "platform/cd/cd.h"
@@ -200,8 +201,8 @@ bool Random_Battle() {
     Grey_Palette();
     Fade_Out_Palette();
     Set_Video_Mode(SCREEN_WIDTH, SCREEN_HEIGHT, 16);
-    Start_Random_Battle_Still_To_Come(g_war);
-    Run_Battle_Still_To_Come();
+    Start_Random_Battle(g_war);
+    Run_Battle();
     Set_Video_Mode(SCREEN_WIDTH, SCREEN_HEIGHT, 8);
     Clear_Screen();
     Black_Palette();
@@ -308,13 +309,8 @@ void Set_Random_Battle_Units() {
             g_chmon[2] = COMPANION_CAST[g_party[2]];
         }
     } else {
-        auto below = [](int cast, int level) { return g_cast[cast].level < level; };
-        g_chmon[0] = below(1, 10) ? 1 : below(2, 15) ? 2 : below(3, 20) ? 3 : below(4, 25) ? 4 : 11;
-        uint8_t form = below(6, 10)   ? 6
-                       : below(7, 15) ? 7
-                       : below(8, 20) ? 8
-                       : below(9, 25) ? 9
-                                      : 10;
+        g_chmon[0] = static_cast<uint8_t>(Hero_Battle_Cast());
+        uint8_t form = static_cast<uint8_t>(Shaper_Battle_Cast());
         if (g_party[2] == XIAOMU) g_chmon[1] = form;
         if (g_party[1] == XIAOMU) g_chmon[2] = form;
     }

@@ -4,7 +4,6 @@
 // runs at its own step and ends by raising it.
 #include "field/commands/commands.h"
 #include "field/game_state.h"
-#include "field/still_to_come.h"
 #include "scripts/copper.h"
 #include "scripts/copper_shared.h"
 #include "scripts/lei.h"
@@ -526,7 +525,7 @@ void Into_Lei(bool first_time) {
 void Event_Copper_056() {
     if (g_story[0] != 8) return;
     g_war = 2;
-    Start_Battle_Still_To_Come("37");
+    Start_Battle("37");
     if (g_field_run == 0) return;
     Add_Story_Var("STORY00+1");
 }
@@ -615,7 +614,7 @@ void Event_Copper_116() {
     if (g_story[0] != 12) return;
     g_war = 3;
     // The centipede may win; the scene goes on either way.
-    Start_Battle_Still_To_Come("38");
+    Start_Battle("38");
     Copper_Hero_Pose("C13.SPR");
     Copper_Walk("C0 E0 SL1");
     Wait_Seconds("2");

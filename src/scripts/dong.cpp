@@ -5,7 +5,6 @@
 #include "field/commands/commands.h"
 #include "field/game_state.h"
 #include "field/npc.h"
-#include "field/still_to_come.h"
 #include "scripts/camp.h"
 #include "scripts/ensier.h"
 #include "scripts/hosest.h"
@@ -103,7 +102,7 @@ void Event_Dong_012() {
     if (g_story[0] != STEP_DEPTHS_BATTLE) return;
     Say("1,/B0/C255　小姆…");
     Play_Avi("AVI\\tumo.AVI");
-    Start_Battle_Still_To_Come("103");
+    Start_Battle("103");
     if (!g_field_run) return;  // wiped out: the game-over screen has ended the run
     Add_Story_Var("STORY00+1");
     Fade_Out_Map_Pal();

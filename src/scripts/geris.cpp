@@ -7,7 +7,6 @@
 #include "field/commands/commands.h"
 #include "field/game_state.h"
 #include "field/npc.h"
-#include "field/still_to_come.h"
 #include "scripts/camp.h"
 #include "scripts/geris_shared.h"
 
@@ -363,9 +362,8 @@ void Geris_Load(const char* mi2, const char* map, const char* col) {
     Set_Col_File(col);
 }
 
-// The battle system is still to come; its command returns at once.
 bool Geris_Battle(const char* cast) {
-    Start_Battle_Still_To_Come(cast);
+    Start_Battle(cast);
     return g_field_run != 0;
 }
 

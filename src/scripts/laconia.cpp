@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "battle/battle_scenes.h"
+#include "battle/battle_setup.h"
 #include "field/commands/commands.h"
 #include "field/game_state.h"
 #include "field/map_layers.h"
@@ -224,16 +226,15 @@ void Setup_Road() {
 // enemy side's apprentice; every other entry empty.
 struct ShowFighter {
     int entry;
-    int cast;
+    uint16_t cast;
 };
-constexpr ShowFighter SHOW_ROSTER[] = {{0, 1}, {1, 15}, {5, 20}, {7, 82}};
+constexpr ShowFighter SHOW_ROSTER[] = {{0, 1}, {1, 15}, {SLOT_TOY, 20}, {FIRST_ENEMY_SLOT, 82}};
 constexpr int SHOW_GROUNDS[] = {8, 9};
 
-// The scripted battle with the shows' roster on a ground, and the two
-// scenes the battle screen plays: the battle system is still to come.
-void Start_Scripted_Battle_Still_To_Come(const ShowFighter*, int, int) {}
-void Play_Enemy_Skill_Scene_Still_To_Come() {}
-void Play_Toy_Strike_Scene_Still_To_Come() {}
+void Fill_Show_Roster() {
+    for (RosterEntry& r : g_battle_roster) r = {CAST_NONE, 0};
+    for (const ShowFighter& f : SHOW_ROSTER) g_battle_roster[f.entry] = {f.cast, 1};
+}
 
 }  // namespace
 
@@ -301,12 +302,12 @@ void Laconia_Three_Phases(const char* until_21, const char* at_22_23, const char
 // back to the map in 640 x 480 x 8, reloaded and faded in. Reloading the
 // layers runs the set-up again, and with it the map's music request.
 void Run_Laconia_Show(LaconiaShow show) {
-    Start_Scripted_Battle_Still_To_Come(SHOW_ROSTER, int(sizeof SHOW_ROSTER / sizeof *SHOW_ROSTER),
-                                        SHOW_GROUNDS[show == LaconiaShow::ENEMY_SKILL ? 0 : 1]);
+    Fill_Show_Roster();
+    Start_Scripted_Battle(SHOW_GROUNDS[show == LaconiaShow::ENEMY_SKILL ? 0 : 1], true);
     if (show == LaconiaShow::ENEMY_SKILL)
-        Play_Enemy_Skill_Scene_Still_To_Come();
+        Play_Enemy_Skill_Scene();
     else
-        Play_Toy_Strike_Scene_Still_To_Come();
+        Play_Toy_Strike_Scene();
     Set_Video_Mode(640, 480, 8);
     Reload_Tile_Image();
     Reload_Map_Layers();

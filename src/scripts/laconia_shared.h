@@ -15,9 +15,8 @@ void Laconia_Two_Phases(const char* until_21, const char* from_22);
 // The line for the story step: up to 21, at 22 and 23, from 24.
 void Laconia_Three_Phases(const char* until_21, const char* at_22_23, const char* from_24);
 
-// The two magic shows of the apprentices on the battle screen. The scenes
-// and the scripted battle belong to the battle system, which is still to
-// come; what the field does around them (the roster, the ground, the way
-// back to the map) is real.
+// The two magic shows of the apprentices on the battle screen: the roster
+// filled, the battle screen opened on the show's ground, the scene played,
+// and the map brought back in 8 bits.
 enum class LaconiaShow { ENEMY_SKILL, TOY_STRIKE };
 void Run_Laconia_Show(LaconiaShow show);

@@ -3,7 +3,6 @@
 // Each scene runs at its own step and ends by raising it.
 #include "field/commands/commands.h"
 #include "field/game_state.h"
-#include "field/still_to_come.h"
 #include "scripts/camp.h"
 #include "scripts/san.h"
 #include "scripts/san_shared.h"
@@ -161,7 +160,7 @@ void Play_The_Fights() {
     Fade_Out_Map_Pal();
     Place_Cast("C11 e11 X0 Y0");
     Place_Cast("C12 e12 X0 Y0");
-    Start_Battle_Still_To_Come("79 80");
+    Start_Battle("79 80");
     if (g_field_run == 0) return;
     Place_Cast("C14 e14 X68 Y161 D4");
     Place_Cast("C15 e15 X67 Y160 D4");
@@ -169,7 +168,7 @@ void Play_The_Fights() {
     Say("14,/B0/C255　哼，還不錯嘛。");
     Fade_Out_Map_Pal();
     Place_Cast("C14 e14 X0 Y0");
-    Start_Battle_Still_To_Come("89 90");
+    Start_Battle("89 90");
     if (g_field_run == 0) return;
     Place_Cast("C15 e15 X67 Y160 D4");
     Fade_In_Map_Pal();
@@ -213,7 +212,7 @@ void Play_The_Chief() {
     San_Walk("C10 E10 D2 SL1");
     Fade_Out_Map_Pal();
     g_war = 15;
-    Start_Battle_Still_To_Come("91");
+    Start_Battle("91");
     if (g_field_run == 0) return;
     Place_Cast("C10 e10 X0 Y0");
     Fade_In_Map_Pal();

@@ -6,7 +6,6 @@
 
 #include "field/commands/commands.h"
 #include "field/game_state.h"
-#include "field/still_to_come.h"
 #include "scripts/seasite.h"
 #include "scripts/seasite_shared.h"
 
@@ -159,7 +158,7 @@ void Ambush(const AmbushCell& cell) {
 
     Set_Story_Var("FRIEND01=1");
     g_war = 11;
-    Start_Battle_Still_To_Come("59 67");
+    Start_Battle("59 67");
     if (g_field_run == 0) return;
 
     // The poachers caught.

@@ -322,7 +322,8 @@ TEST_F(FieldLoop, RandomBattleUnitsFollowTheStoryAndTheParty) {
         // Later: forms by level, a companion slot above 8 emptied.
         {15, 0, 9, 0, 0, 0, {1, 5}, {1, 255, 255, 255, 255, 0}, 0},
         {20, 0, 0, 5, 0, 0, {1, 10, 14, 1, 1, 1, 10, 3}, {2, 7, 255, 255, 255, 0}, 0},
-        {20, 0, 5, 0, 0, 0, {1, 10, 15, 20, 25, 1, 10, 15, 20, 25}, {11, 255, 10, 255, 255, 0}, 5},
+        // Past every form's level Xiaomu stays in the fourth (cast 10 is an empty row).
+        {20, 0, 5, 0, 0, 0, {1, 10, 15, 20, 25, 1, 10, 15, 20, 25}, {11, 255, 9, 255, 255, 0}, 5},
         // The toy and the pet go with their owners.
         {20, 0, 2, 3, 1, 4, {1, 1}, {1, 5, 15, 11, 14, 0}, 2},
     };

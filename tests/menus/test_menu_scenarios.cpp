@@ -30,29 +30,11 @@ class MenuScenario : public vorn_test::DemoScenario {
         s.chmon[6] = 255;
         s.play_hours = 1;
         s.play_minutes = 59;
-        std::vector<uint8_t> bytes(SAVE_FILE_SIZE);
-        Encode_Save_File(s, bytes.data());
-        char name[SAVE_SLOT_NAME_SIZE];
-        Save_Slot_File_Name(slot, name, sizeof name);
-        vorn_test::write_text(work_ / ("data/" + std::string(name)),
-                              std::string(bytes.begin(), bytes.end()));
+        Write_Slot(slot, s);
     }
 };
 
-// The title's load button, then a click on a row of the load screen.
-std::string Load_From_Title(int row) {
-    // Each "on" line stands before the input that comes after its event:
-    // the title and the menu act while the button is down.
-    return "at 3000 mouse move 300 250\n"
-           "at +300 mouse down left\n"
-           "on file_open Load01.BIT\n"
-           "at +100 mouse up left\n"
-           "at +1000 mouse move 300 " +
-           std::to_string(141 + 24 * row + 12) +
-           "\n"
-           "at +100 mouse down left\n"
-           "at +100 mouse up left\n";
-}
+using vorn_test::Load_From_Title;
 
 TEST_F(MenuScenario, ASavedGameLoadsFromTheTitleIntoItsRegion) {
     Write_Save(1, 0);

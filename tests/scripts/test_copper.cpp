@@ -15,6 +15,7 @@
 #include "scripts/copper.h"
 #include "scripts/copper_shared.h"
 #include "scripts/elam.h"
+#include "support/battle_rig.h"
 #include "support/headless.h"
 
 namespace {
@@ -35,6 +36,11 @@ class CopperWorld : public command_test::CommandWorld {
         std::memset(g_flag, 0, sizeof g_flag);  // the arrival flag above all
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
+        vorn_test::Start_Rigged_Battles();  // the scenes' fixed battles end at once, won
+    }
+    void TearDown() override {
+        vorn_test::Unrig_Battles();
+        CommandWorld::TearDown();
     }
     // Enters Copper at a story step and goes to one of its maps, the hero
     // on a tile facing a way.
@@ -183,10 +189,14 @@ TEST_F(CopperWorld, TurningJelrosDownRaisesTheFlagOnlyTheFirstTime) {
 TEST_F(CopperWorld, TheFirstBattleAdvancesTheStoryOnlyWhenTheFieldGoesOn) {
     At(OUTSKIRTS, 8, {20, 100}, 0);
     g_field_run = 0;  // the game-over screen ended the run
+    Escapes(4);       // the result screens
     Event_Copper_056();
-    EXPECT_EQ(g_war, 2);
+    // The wild dog on the outskirts' ground.
+    ASSERT_EQ(Events("battle").size(), 2u);
+    EXPECT_NE(Events("battle")[0].find("\"ground\":2,\"enemies\":[37]"), std::string::npos);
     EXPECT_EQ(g_story[0], 8);
     g_field_run = 1;
+    Escapes(4);
     Event_Copper_056();
     EXPECT_EQ(g_story[0], 9);
     Event_Copper_056();  // standing on the line again

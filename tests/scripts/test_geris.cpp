@@ -13,6 +13,7 @@
 #include "platform/cd/cd.h"
 #include "scripts/event_table.h"
 #include "scripts/geris.h"
+#include "support/battle_rig.h"
 #include "support/headless.h"
 
 namespace {
@@ -30,7 +31,12 @@ class GerisWorld : public command_test::CommandWorld {
         CommandWorld::SetUp();
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
+        vorn_test::Start_Rigged_Battles();  // the scenes' fixed battles end at once, won
         g_field_run = 1;
+    }
+    void TearDown() override {
+        vorn_test::Unrig_Battles();
+        CommandWorld::TearDown();
     }
     // Enters Geris from Laconia at a story step (the road from Laconia),
     // then loads a map of the region when one is named.
@@ -78,7 +84,8 @@ class GerisWorld : public command_test::CommandWorld {
         const std::string name = g_map_file;
         return name.substr(0, name.rfind('.'));
     }
-    static constexpr int SCENE_TAPS = 40;
+    // A scene's boxes, and the result screens of its battle.
+    static constexpr int SCENE_TAPS = 80;
     // A scene that ends in the camp: the camp's talk, its closing line and
     // its save point as well.
     static constexpr int CAMP_TAPS = 160;
@@ -220,6 +227,7 @@ TEST_F(GerisWorld, SteppedOnScenesRunOnceAtTheirStep) {
         {"the escape", Event_Geris_066, 34, "Map\\HANI2.MAP", false},
     };
     for (const Case& c : cases) {
+        vorn_test::Rig_Battles_Won();  // again after a camp's load
         Enter_At(c.step);
         Set_Map_File(c.map);
         Taps(c.camps ? CAMP_TAPS : SCENE_TAPS);
@@ -267,6 +275,7 @@ TEST_F(GerisWorld, TheScenesLeaveTheWorldAsTheStoryGoesOn) {
 
     // The gate guards: the alarm in the commander's tent, then back at the
     // grounds with the guards gone.
+    vorn_test::Rig_Battles_Won();  // again after the camp's load
     Base_At(31);
     Taps();
     Event_Geris_250();
@@ -276,11 +285,10 @@ TEST_F(GerisWorld, TheScenesLeaveTheWorldAsTheStoryGoesOn) {
     EXPECT_EQ(Actor(150), (Cell{0, 0}));
     EXPECT_EQ(Actor(147), (Cell{0, 0}));
 
-    // The commander: his battle ground, and he is gone.
+    // The commander: he is gone after his battle.
     Base_At(33);
     Taps();
     Event_Geris_065();
-    EXPECT_EQ(g_war, 13);
     EXPECT_EQ(g_map_no, GERIS_TENTS_MAP);
     EXPECT_EQ(Actor(171), (Cell{0, 0}));
     EXPECT_EQ(g_chmon[6], 255);
@@ -407,7 +415,7 @@ TEST_F(GerisWorld, SoldiersAreCountedOnlyWhenBeaten) {
                 Base_At(31);
             const Cell at = Actor(c.slot);
             ASSERT_NE(at, (Cell{0, 0})) << c.slot;
-            Taps(4);
+            Taps(12);  // his line and the result screens
             g_field_run = lost ? 0 : 1;
             c.handler();
             g_field_run = 1;
@@ -419,7 +427,7 @@ TEST_F(GerisWorld, SoldiersAreCountedOnlyWhenBeaten) {
     for (int step : {31, 32}) {
         g_flag[22] = 0;
         Base_At(step);
-        Taps(2);
+        Taps(12);  // his line and the result screens
         Event_Geris_211();
         EXPECT_EQ(g_flag[22], step >= 32 ? 1 : 0) << step;
     }

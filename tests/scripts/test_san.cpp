@@ -15,6 +15,7 @@
 #include "platform/cd/cd.h"
 #include "scripts/event_table.h"
 #include "scripts/san.h"
+#include "support/battle_rig.h"
 #include "support/headless.h"
 
 namespace {
@@ -36,6 +37,11 @@ class SanWorld : public command_test::CommandWorld {
         CommandWorld::SetUp();
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
+        vorn_test::Start_Rigged_Battles();  // the scenes' fixed battles end at once, won
+    }
+    void TearDown() override {
+        vorn_test::Unrig_Battles();
+        CommandWorld::TearDown();
     }
     // Into San from Geris's side at a step, then onto the camp's map.
     void Camp_At(int step, Cell hero, int facing) {
@@ -142,10 +148,12 @@ TEST_F(SanWorld, HagensSceneRunsOnceAtItsStep) {
         Escapes(SCENE_TAPS);
         copy();
         EXPECT_EQ(g_story[0], 38);
-        EXPECT_STREQ(g_map_file, "Map\\SAN.MAP");  // back from the memory
+        // Back from the memory, the camp reloaded after each fight (which puts
+        // Jelros back where the camp's set-up keeps him).
+        EXPECT_STREQ(g_map_file, "Map\\SAN.MA2");
         EXPECT_EQ(g_hero_visible, 1);
         EXPECT_EQ(Actor(15), (Cell{0, 0}));  // Hagen has gone
-        EXPECT_EQ(Actor(14), (Cell{0, 0}));
+        EXPECT_EQ(Actor(14), (Cell{68, 161}));
         const int frames = Presents();
         for (Handler other : copies) other();
         EXPECT_EQ(Presents(), frames);
@@ -178,13 +186,11 @@ TEST_F(SanWorld, TheChiefsTentByStep) {
     EXPECT_EQ(Hero(), (Cell{51, 60}));
     EXPECT_EQ(g_story[0], 39);
 
-    // A lost fight: the ground was set, nothing else changes.
+    // A lost fight: nothing changes.
     Camp_At(38, {73, 156}, 1);
     g_field_run = 0;
-    g_war = 0;
     Escapes(SCENE_TAPS);
     Event_San_181();
-    EXPECT_EQ(g_war, 15);
     EXPECT_EQ(g_story[0], 38);
     EXPECT_EQ(g_friend[4], 0);
 }

@@ -16,6 +16,7 @@
 #include "scripts/copper.h"
 #include "scripts/event_table.h"
 #include "scripts/seasite.h"
+#include "support/battle_rig.h"
 #include "support/headless.h"
 
 namespace {
@@ -33,6 +34,11 @@ class SeasiteWorld : public command_test::CommandWorld {
         CommandWorld::SetUp();
         if (!vorn_test::make_demo_data(std::filesystem::current_path().string()))
             GTEST_SKIP() << "no vorn-mkdata";
+        vorn_test::Start_Rigged_Battles();  // the scenes' fixed battles end at once, won
+    }
+    void TearDown() override {
+        vorn_test::Unrig_Battles();
+        CommandWorld::TearDown();
     }
     // Enters Seasite at a story step (on the wilderness map it arrives on),
     // then loads the map of the given layers, the hero on a tile.
@@ -367,9 +373,8 @@ TEST_F(SeasiteWorld, TheAmbushJoinsHiramAndRunsOnlyAtStep19) {
     Escapes(80);
     Event_Seasite_023();
     EXPECT_EQ(g_story[0], 19);
-    EXPECT_EQ(g_war, 11);  // the poachers' ground, set just before the battle
-    EXPECT_STREQ(g_map_file, "MAP\\donx-1.MAP");
-    EXPECT_EQ(Hero(), (Cell{57, 198}));  // where the charge ended
+    EXPECT_STREQ(g_map_file, "MAP\\donx-1.MA2");  // reloaded after the battle
+    EXPECT_EQ(Hero(), (Cell{57, 198}));           // where the charge ended
 
     for (int step : {18, 20}) {
         Enter_At(step, "MAP\\donx.MI2", "MAP\\donx.MAP", "MAP\\seasite2.COL", {60, 200}, 1);

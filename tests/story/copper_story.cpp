@@ -57,7 +57,7 @@ void Play_Copper(StoryScript& s) {
 
     // Step 8: the first battle, on the line across the road.
     s.Walk_To(FIRST_BATTLE_LINE);
-    s.Win_Battle({37});
+    s.Win_Battle_Healing({37}, 3);  // unhealed, the hero falls before the wild dog
     s.Wait_Story(9);
     s.Wait_Handler();
     s.Dump("copper-battle.json");

@@ -59,6 +59,12 @@ constexpr int TITLE_UP_MS = 3000;
 constexpr Cell ENEMY_ANCHORS[3][3] = {
     {{320, 240}}, {{180, 230}, {330, 170}}, {{180, 230}, {230, 160}, {340, 140}}};
 
+// The battle's item icon (row 2 of the command icons), the first row of its
+// item list, and the anchor of a hero who fights alone.
+constexpr Cell ITEM_ICON = {90, 346};
+constexpr Cell FIRST_ITEM_ROW = {100, 369};
+constexpr Cell LONE_HERO_ANCHOR = {435, 365};
+
 std::string Xy(Cell c) { return std::to_string(c.x) + " " + std::to_string(c.y); }
 
 int Slot_Y(int slot) { return SLOT_TOP + SLOT_ROW * slot + SLOT_ROW / 2; }
@@ -329,6 +335,21 @@ void StoryScript::Battle_Results() {
 // Where each enemy is clicked: the size of the first frame of its battle
 // sheet in the data tree (the sheet's first set begins at the offset its
 // header gives at byte 8, with that frame's width and height).
+Cell StoryScript::Frame_Middle(const char* sheet_file, Cell anchor) {
+    const std::string sheet = Data_File(data_, sheet_file);
+    std::ifstream in(sheet, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto u16 = [&](size_t at) {
+        return at + 1 < bytes.size() ? bytes[at] | bytes[at + 1] << 8 : 0;
+    };
+    const size_t set0 = static_cast<size_t>(u16(8) | u16(10) << 16);
+    if (sheet.empty() || set0 + 4 > bytes.size()) {
+        faults_.push_back(std::string("no battle sheet ") + sheet_file);
+        return {0, 0};
+    }
+    return {anchor.x - u16(set0) / 2, anchor.y - u16(set0 + 2) / 2};
+}
+
 std::vector<Cell> StoryScript::Enemy_Clicks(const std::vector<int>& enemies) {
     std::vector<CastRecord> kept(g_cast, g_cast + CAST_COUNT);
     Init_Monster_Cast();
@@ -336,33 +357,46 @@ std::vector<Cell> StoryScript::Enemy_Clicks(const std::vector<int>& enemies) {
     const size_t n = enemies.size() < 3 ? enemies.size() : 3;
     for (size_t i = 0; i < n; ++i) {
         const int cast = enemies[i];
-        const std::string sheet =
-            cast >= 0 && cast < CAST_COUNT ? Data_File(data_, g_cast[cast].sprite_file) : "";
-        std::ifstream in(sheet, std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        auto u16 = [&](size_t at) {
-            return at + 1 < bytes.size() ? bytes[at] | bytes[at + 1] << 8 : 0;
-        };
-        const size_t set0 = static_cast<size_t>(u16(8) | u16(10) << 16);
-        if (sheet.empty() || set0 + 4 > bytes.size()) {
+        if (cast < 0 || cast >= CAST_COUNT) {
             faults_.push_back("no battle sheet for cast " + std::to_string(cast));
             continue;
         }
-        const Cell anchor = ENEMY_ANCHORS[n - 1][i];
-        clicks.push_back({anchor.x - u16(set0) / 2, anchor.y - u16(set0 + 2) / 2});
+        const Cell middle = Frame_Middle(g_cast[cast].sprite_file, ENEMY_ANCHORS[n - 1][i]);
+        if (middle.x || middle.y) clicks.push_back(middle);
     }
     std::copy(kept.begin(), kept.end(), g_cast);
     return clicks;
 }
 
-void StoryScript::Win_Battle(const std::vector<int>& enemies) {
-    if (!BATTLES_LANDED) return;
-    const std::vector<Cell> clicks = Enemy_Clicks(enemies);
-    // A member's command menu shows its face first.
-    Line("repeat until battle \"phase\":\"end\"");
+// A member's command menu shows its face first.
+void StoryScript::Attack_Turn(const std::vector<Cell>& clicks) {
     On("file_open", "face");
     At(MOUSE_GAP, "click left " + Xy(ATTACK_ICON));
     for (Cell enemy : clicks) At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(enemy));
+}
+
+void StoryScript::Win_Battle(const std::vector<int>& enemies) {
+    if (!BATTLES_LANDED) return;
+    const std::vector<Cell> clicks = Enemy_Clicks(enemies);
+    Line("repeat until battle \"phase\":\"end\"");
+    Attack_Turn(clicks);
+    Line("end");
+    Battle_Results();
+}
+
+void StoryScript::Win_Battle_Healing(const std::vector<int>& enemies, int attacks) {
+    if (!BATTLES_LANDED) return;
+    const std::vector<Cell> clicks = Enemy_Clicks(enemies);
+    std::vector<CastRecord> kept(g_cast, g_cast + CAST_COUNT);
+    Init_Party_Cast();
+    const Cell hero = Frame_Middle(g_cast[0].sprite_file, LONE_HERO_ANCHOR);
+    std::copy(kept.begin(), kept.end(), g_cast);
+    Line("repeat until battle \"phase\":\"end\"");
+    for (int i = 0; i < attacks; ++i) Attack_Turn(clicks);
+    On("file_open", "face");
+    At(MOUSE_GAP, "click left " + Xy(ITEM_ICON));
+    At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(FIRST_ITEM_ROW));
+    At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(hero));
     Line("end");
     Battle_Results();
 }

@@ -17,11 +17,9 @@
 
 namespace story {
 
-// The scripted battle command and the field's random battle fight for real
-// once the battle system has landed; until then a scripted battle passes as
-// won and a random one only greys the screen. The battle steps below write
-// their input only when this is set.
-constexpr bool BATTLES_LANDED = false;
+// The scripted battle command and the field's random battle fight for real;
+// the battle steps below write their input only when this is set.
+constexpr bool BATTLES_LANDED = true;
 
 // Where the battle's mouse interface has its places (screen pixels): row 0
 // of the command icons.
@@ -116,6 +114,10 @@ class StoryScript {
     // their first frame where the set-up stands them), so the first one still
     // standing is hit.
     void Win_Battle(const std::vector<int>& enemies);
+    // The same for a hero alone against a foe that outlasts his blows:
+    // after every `attacks` attacks he takes the first item of the battle's
+    // item list (the cheapest healing) himself.
+    void Win_Battle_Healing(const std::vector<int>& enemies, int attacks);
     // Pass every turn of the party (Escape at its menus) until the battle
     // ends; then what follows it.
     void Lose_Battle();
@@ -140,6 +142,10 @@ class StoryScript {
     void Tap_Step(char step, bool moves, const std::string& where);
     void Battle_Results();
     std::vector<Cell> Enemy_Clicks(const std::vector<int>& enemies);
+    void Attack_Turn(const std::vector<Cell>& enemies);
+    // The middle of a sheet's first frame anchored at a point; {0, 0} when
+    // the sheet is missing.
+    Cell Frame_Middle(const char* sheet, Cell anchor);
     const MapCells* Map();
 
     std::string data_, dumps_;

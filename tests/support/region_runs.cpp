@@ -25,6 +25,7 @@
 #include "platform/display/screen.h"
 #include "platform/images/pcx.h"
 #include "scripts/event_table.h"
+#include "support/battle_rig.h"
 
 namespace vorn_test {
 
@@ -506,6 +507,9 @@ class Runner {
         const int frames = host::null::frames_presented();
         std::vector<Placement> placements;
         Watch_From(files_.village, event, step, &placements, out_);
+        // A fixed battle ends at once, won (the run's keys would only pass
+        // the party's turns); a load before may have refilled the rows.
+        vorn_test::Rig_Battles_Won();
         g_event_handlers[files_.village][event]();
         Stop_Watching();
         const Fingerprint after = Take_Fingerprint();

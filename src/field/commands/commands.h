@@ -1,6 +1,7 @@
 // The event command library of the scripts, in one include.
 #pragma once
 
+#include "field/commands/battle_command.h"
 #include "field/commands/cast_placement.h"
 #include "field/commands/choice.h"
 #include "field/commands/cutscene_paths.h"

@@ -2,6 +2,8 @@
 // variables, the map's random encounters and the camp flag.
 #pragma once
 
+#include "battle/battle_setup.h"  // CHMON_END
+
 // Members 1 and 2 bring their toy and pet: the battle units of the toy and
 // pet slots, and the tool items their owners carry.
 constexpr int TOY_OWNER = 1;
@@ -18,9 +20,8 @@ constexpr int PARTY_SLOT_2 = 2;
 constexpr int PARTY_TOY = 3;
 constexpr int PARTY_PET = 4;
 // The encounter list starts after the six player-side units of CHMON and
-// ends with 255; at most this many ids fit before the end mark.
+// ends with CHMON_END; at most this many ids fit before the end mark.
 constexpr int CHMON_LIST_START = 6;
-constexpr int CHMON_END = 255;
 constexpr int ENCOUNTER_IDS_MAX = 249;
 
 // "STORY<ii>?<v>" sets STORY[ii]; "FRIEND<kk>=<v>" sets FRIEND[kk] and
