@@ -13,6 +13,13 @@ namespace story {
 // The story from the title as far as its regions are played here.
 void Play_Whole_Story(StoryScript& s);
 
+// The story's middle in the order it is told, from Zaltis at step 40 (in
+// from San) to the road to Ensier at step 55: Zaltis, Echion, Zaltis,
+// Echion, Hosest, Echion and Zaltis again, each visit picking up where the
+// one before left the hero. It follows San's play in the whole story.
+void Play_Zaltis_To_Ensier(StoryScript& s);
+constexpr int64_t ZALTIS_TO_ENSIER_UNTIL_MS = 1500000;
+
 // The virtual time the whole story is given.
 constexpr int64_t WHOLE_STORY_UNTIL_MS = 1500000;
 
