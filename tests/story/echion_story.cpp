@@ -70,21 +70,9 @@ constexpr Walker ROUND_HERDER = {{60, 170}, "RRRRDDDDLLLLUUUU"};
 constexpr Walker DOG = {{100, 185}, "UUUUUUURRRRRDDDDLLLLLLLLLLDDDDDDRRRRRUUU"};
 constexpr Walker JULIE = {{86, 132}, "LLLRRR"};
 
-RegionStart Echion_Visit(const char* mi2, const char* map, Cell hero, int story) {
-    RegionStart start;
-    start.village = 7;
-    start.mi2 = mi2;
-    start.map = map;
-    start.col = "Map\\M-DOOR.COL";
-    start.hero = hero;
-    start.story = story;
-    start.friends = {{1, 1}, {2, 1}, {4, 1}};
-    start.party = {0, 3, 2, 10, 15};
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
-    start.bat = 60;
-    start.camp_allowed = 1;
-    return start;
+RegionStart Echion_Visit(const char* mi2, const char* map, Cell hero, int story,
+                         std::initializer_list<std::pair<int, int>> flags_since) {
+    return Visit_Start(7, mi2, map, "Map\\M-DOOR.COL", hero, story, flags_since);
 }
 
 // From the northern road in from Zaltis down past the stone mountain into
@@ -117,8 +105,7 @@ void Up_To_Zaltis(StoryScript& s) {
 // ---------------------------------------------------------------- steps 40 to 42
 
 RegionStart Echion_Start() {
-    RegionStart start = Echion_Visit("Map\\MOK.MI2", NORTH_ROAD, FROM_ZALTIS, 40);
-    start.flags = {{0, 1}};
+    RegionStart start = Echion_Visit("Map\\MOK.MI2", NORTH_ROAD, FROM_ZALTIS, 40, {});
     start.encounters = {86, 86, 94, 72, 72, 47, 47};
     start.war = 18;
     return start;
@@ -163,8 +150,8 @@ void Play_Echion_Quarrel(StoryScript& s) {
 // ---------------------------------------------------------------- steps 47 to 51
 
 RegionStart Echion_Wilds_Start() {
-    RegionStart start = Echion_Visit("Map\\MOK.MI2", NORTH_ROAD, FROM_ZALTIS, 47);
-    start.flags = {{0, 1}, {88, 1}, {89, 1}, {90, 1}, {91, 1}, {98, 1}};
+    RegionStart start = Echion_Visit("Map\\MOK.MI2", NORTH_ROAD, FROM_ZALTIS, 47,
+                                     {{88, 1}, {89, 1}, {90, 1}, {91, 1}, {98, 1}});
     start.encounters = {86, 86, 94, 72, 72, 47, 47};
     start.war = 18;
     return start;
@@ -206,9 +193,9 @@ void Play_Echion_Wilds(StoryScript& s) {
 // ---------------------------------------------------------------- steps 53 and 54
 
 RegionStart Echion_News_Start() {
-    RegionStart start = Echion_Visit("Map\\MW-02.MI2", LAKE_ROAD, FROM_HOSEST, 53);
-    start.flags = {{0, 1}, {88, 1}, {89, 1}, {90, 1}, {91, 1}, {97, 1}, {98, 1}};
-    start.friends = {{1, 1}, {2, 1}};
+    RegionStart start = Echion_Visit("Map\\MW-02.MI2", LAKE_ROAD, FROM_HOSEST, 53,
+                                     {{88, 1}, {89, 1}, {90, 1}, {91, 1}, {97, 1}, {98, 1}});
+    Without_Xiaomu(&start);
     start.encounters = {83, 83, 69, 72, 72, 47, 47, 56, 58};
     start.war = 17;
     return start;

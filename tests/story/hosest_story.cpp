@@ -35,21 +35,12 @@ constexpr Walker DANCER = {{90, 75}, "UUULLLDDDRRR"};
 }  // namespace
 
 RegionStart Hosest_Start() {
-    RegionStart start;
-    start.village = 10;
-    start.mi2 = "Map\\JS1.MI2";
-    start.map = LAND;
-    start.col = "Map\\00.COL";
-    start.hero = FROM_ECHION;
-    start.story = 51;
-    start.flags = {{0, 1}, {88, 1}, {89, 1}, {90, 1}, {91, 1}, {98, 1}};
-    start.friends = {{1, 1}, {2, 1}};
-    start.party = {0, 3, 2, 10, 15};
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    RegionStart start = Visit_Start(10, "Map\\JS1.MI2", LAND, "Map\\00.COL", FROM_ECHION, 51,
+                                    {{88, 1}, {89, 1}, {90, 1}, {91, 1}, {98, 1}});
+    Without_Xiaomu(&start);
     start.encounters = {95, 96, 62};
-    start.bat = 60;
     start.war = 19;
+    start.camp_allowed = 0;  // the way over from the lake road forbids camps
     return start;
 }
 

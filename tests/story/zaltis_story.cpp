@@ -65,8 +65,9 @@ constexpr Walker YOUNG_MAN_IN_THE_FIELDS = {{70, 120}, "RRRUUUULLLDDDD"};
 // (a cell to its left to three to its right, two rows up or down). Each of
 // these cells is near one place of its round alone, so the actor stands
 // there once the hero has waited a round; one step more puts the hero
-// beside it, facing it. A round is 32 frames of about 34 ms a step.
-constexpr int ROUND_STEP_MS = 1100;
+// beside it, facing it. A step of a round takes 32 frames, each 50 ms at the
+// most.
+constexpr int ROUND_STEP_MS = 32 * 50;
 constexpr Cell NEAR_THE_MAID_OF_THE_GYPSIES = {73, 44};  // then D: she is in front
 constexpr Cell NEAR_THE_PET_MAID = {41, 164};            // then L
 constexpr Cell NEAR_THE_ARMED_ROMI = {75, 230};          // then U
@@ -84,22 +85,9 @@ void Meet(StoryScript& s, const Walker& w, Cell near, const std::string& last_st
     s.Examine();
 }
 
-RegionStart Zaltis_Visit(Cell hero, const char* map, int story) {
-    RegionStart start;
-    start.village = 8;
-    start.mi2 = "Map\\SAN0.MI2";
-    start.map = map;
-    start.col = "Map\\N1.COL";
-    start.hero = hero;
-    start.story = story;
-    start.friends = {{1, 1}, {2, 1}, {4, 1}};
-    start.party = {0, 3, 2, 10, 15};  // Rita and Hiram, his toy and her pet
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
-    start.bat = 60;
-    start.war = 16;
-    start.camp_allowed = 1;
-    return start;
+RegionStart Zaltis_Visit(Cell hero, const char* map, int story,
+                         std::initializer_list<std::pair<int, int>> flags_since) {
+    return Visit_Start(8, "Map\\SAN0.MI2", map, "Map\\N1.COL", hero, story, flags_since);
 }
 
 // From the southern plain into the village, by the lane up from it.
@@ -137,6 +125,40 @@ void On_To_The_Cattle_Village(StoryScript& s) {
 
 }  // namespace
 
+RegionStart Before_Zaltis() {
+    RegionStart start;
+    start.flags = {{0, 1}};
+    start.friends = {{1, 1}, {2, 1}, {4, 1}};
+    start.party = {0, 3, 2, 10, 15};  // Rita and Hiram, his toy and her pet
+    start.money = 100;
+    start.inventory = {{1, 8}, {3, 4}};
+    start.bat = 60;
+    start.camp_allowed = 1;
+    return start;
+}
+
+RegionStart Visit_Start(int village, const char* mi2, const char* map, const char* col, Cell hero,
+                        int story, std::initializer_list<std::pair<int, int>> flags_since) {
+    RegionStart start = Before_Zaltis();
+    start.village = village;
+    start.mi2 = mi2;
+    start.map = map;
+    start.col = col;
+    start.hero = hero;
+    start.story = story;
+    for (auto [entry, value] : flags_since) {
+        bool set = false;
+        for (auto& [e, v] : start.flags)
+            if (e == entry) v = value, set = true;
+        if (!set) start.flags.push_back({entry, value});
+    }
+    return start;
+}
+
+void Without_Xiaomu(RegionStart* start) {
+    std::erase_if(start->friends, [](const std::pair<int, int>& f) { return f.first == 4; });
+}
+
 WalkRules Keep_Off(std::initializer_list<Walker> walkers) {
     WalkRules rules;
     for (const Walker& w : walkers) {
@@ -162,9 +184,9 @@ void Play_Camp(StoryScript& s, int step_after) {
 // ---------------------------------------------------------------- step 40
 
 RegionStart Zaltis_Start() {
-    RegionStart start = Zaltis_Visit(FROM_SAN, SAN_ROAD, 40);
-    start.flags = {{0, 1}};
+    RegionStart start = Zaltis_Visit(FROM_SAN, SAN_ROAD, 40, {});
     start.encounters = {92, 84};
+    start.war = 16;
     return start;
 }
 
@@ -185,9 +207,11 @@ void Play_Zaltis_Arrival(StoryScript& s) {
 // ---------------------------------------------------------------- steps 42 to 47
 
 RegionStart Zaltis_Search_Start() {
-    RegionStart start = Zaltis_Visit(FROM_ECHION, "Map\\NW3.MAP", 42);
-    start.flags = {{0, 1}, {90, 1}, {91, 1}, {98, 1}};
+    // The cattle village's two townspeople heard, and the arrival flag its
+    // way here sets.
+    RegionStart start = Zaltis_Visit(FROM_ECHION, "Map\\NW3.MAP", 42, {{90, 1}, {91, 1}, {98, 1}});
     start.encounters = {92, 84, 55};
+    start.war = 16;
     return start;
 }
 
@@ -246,10 +270,11 @@ void Play_Zaltis_Search(StoryScript& s) {
 // ---------------------------------------------------------------- steps 54 and 55
 
 RegionStart Zaltis_Pet_Start() {
-    RegionStart start = Zaltis_Visit(FROM_ECHION, "Map\\NW3.MAP", 54);
-    start.flags = {{0, 1}, {88, 1}, {89, 1}, {90, 1}, {91, 1}, {97, 1}, {98, 1}};
-    start.friends = {{1, 1}, {2, 1}};
+    RegionStart start = Zaltis_Visit(FROM_ECHION, "Map\\NW3.MAP", 54,
+                                     {{88, 1}, {89, 1}, {90, 1}, {91, 1}, {97, 1}, {98, 1}});
+    Without_Xiaomu(&start);
     start.encounters = {92, 84, 55};
+    start.war = 16;
     return start;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "story/region_start.h"
 #include "story/story_script.h"
@@ -41,6 +42,17 @@ void Play_Zaltis_Pet(StoryScript& s);
 constexpr int64_t ZALTIS_UNTIL_MS = 900000;
 
 // --- what the plays of the three regions round Zaltis share
+
+// The world as the story brings the party in from San at step 40: what the
+// regions before leave (flags, money, items, levels) and the party, Hiram,
+// Rita and Xiaomu. Every visit's saved game here builds on it.
+RegionStart Before_Zaltis();
+// A visit's saved game: the world before Zaltis, the region and the place,
+// and the FLAG entries the story has set since (index, value).
+RegionStart Visit_Start(int village, const char* mi2, const char* map, const char* col, Cell hero,
+                        int story, std::initializer_list<std::pair<int, int>> flags_since);
+// Xiaomu stays away from step 47.
+void Without_Xiaomu(RegionStart* start);
 
 // A townsperson who walks a round: its first cell and its route as step
 // letters.
