@@ -147,10 +147,9 @@ class EchionMaps : public ::testing::Test {
         }
         return out;
     }
-    // The fewest steps from a spot to a cell of each event of its map,
-    // without leaving the map.
-    std::map<int, int> Distances(Spot from) {
-        std::map<int, int> nearest;
+    // The fewest steps from a spot to every cell it reaches without leaving
+    // its map; a walk ends on the first trigger cell it steps on.
+    std::map<std::pair<int, int>, int> Cell_Distances(Spot from) {
         std::map<std::pair<int, int>, int> seen{{{from.c, from.r}, 0}};
         std::deque<Spot> todo{from};
         while (!todo.empty()) {
@@ -161,14 +160,30 @@ class EchionMaps : public ::testing::Test {
                 const int c = s.c + st[0], r = s.r + st[1];
                 if (Cell(WALL, s.map, c, r) || seen.count({c, r})) continue;
                 seen[{c, r}] = d + 1;
-                if (const int e = Cell(EVENT, s.map, c, r)) {
-                    if (!nearest.count(e)) nearest[e] = d + 1;
-                    continue;  // a way out: the walk ends there
-                }
-                todo.push_back({s.map, c, r});
+                if (!Cell(EVENT, s.map, c, r)) todo.push_back({s.map, c, r});
             }
         }
+        return seen;
+    }
+    // The fewest steps from a spot to a cell of each event of its map.
+    std::map<int, int> Distances(Spot from) {
+        std::map<int, int> nearest;
+        for (const auto& [cell, d] : Cell_Distances(from)) {
+            const int e = Cell(EVENT, from.map, cell.first, cell.second);
+            if (e && (!nearest.count(e) || nearest[e] > d)) nearest[e] = d;
+        }
         return nearest;
+    }
+    // The fewest steps from a spot onto a cell of one event (whose handler
+    // lets the hero stay) and on from there to a cell of another.
+    int Via(Spot from, int first, int then) {
+        int best = MAP_ROWS * MAP_COLUMNS;
+        for (const auto& [cell, d] : Cell_Distances(from)) {
+            if (Cell(EVENT, from.map, cell.first, cell.second) != first) continue;
+            const std::map<int, int> on = Distances({from.map, cell.first, cell.second});
+            if (on.count(then)) best = std::min(best, d + on.at(then));
+        }
+        return best;
     }
 
     vorn_test::TempDir work_;
@@ -248,6 +263,25 @@ TEST_F(EchionMaps, EveryWayOutOfAWildMapIsAShortWalkFromEachArrival) {
                     << e << " from " << a.c << ", " << a.r << " on " << FILES[a.map];
             }
     }
+}
+
+// The first random battle comes 30 steps at the soonest after a list is set,
+// and only the exits into the village, Zaltis and Hosest set one: the walks
+// the story chains over the wilds between them stay shorter.
+TEST_F(EchionMaps, TheLakeRoadsCampsAndTheWaysOnAreCrossedBeforeABattleCanCome) {
+    constexpr int QUIET_STEPS = 30;
+    // Step 47, out by the east way: over the open wilds down to the lake
+    // road's camp (two steps up from the arrival), back up to the camp of
+    // step 49 on the open wilds, and down the lake road to Hosest.
+    const int to_hosest = Distances({MW7, 27, 22})[216] + Distances({MW0, 17, 194})[218] +
+                          Distances({MW8, 83, 228})[219] + Via({MW0, 109, 192}, 221, 218) +
+                          Distances({MW8, 81, 230})[220];
+    EXPECT_LT(to_hosest, QUIET_STEPS);
+    // Step 53, in from Hosest: up the lake road and over the open wilds to
+    // the east wilds' way into the village.
+    const int to_the_village = Distances({MW8, 112, 39})[219] + Distances({MW0, 109, 192})[217] +
+                               Distances({MW7, 112, 93})[215];
+    EXPECT_LT(to_the_village, QUIET_STEPS);
 }
 
 }  // namespace

@@ -176,7 +176,20 @@ TEST_F(ZaltisMaps, EachSceneIsInReachAtItsStepAndEveryTriggerAtSomeStep) {
     reach = Walk({NW4, 78, 227}, 45);
     keep(reach);
     ASSERT_TRUE(reach.Stepped(172));
-    EXPECT_LT(to_romi + reach.stepped[172], QUIET_STEPS);
+    const int down_from_the_tree = to_romi + reach.stepped[172];
+    EXPECT_LT(down_from_the_tree, QUIET_STEPS);
+
+    // 47: after the second camp back down to the village on the same list,
+    // then out by the north road again (a new list) over the far north-east
+    // to the cattle village.
+    reach = Walk({NW_0, 56, 29}, 47);
+    keep(reach);
+    ASSERT_TRUE(reach.Stepped(201));
+    EXPECT_LT(down_from_the_tree + reach.stepped[201], QUIET_STEPS);
+    reach = Walk({NW_0, 41, 230}, 47);
+    keep(reach);
+    ASSERT_TRUE(reach.Stepped(170));
+    EXPECT_LT(reach.stepped[170], QUIET_STEPS) << "the way to the cattle village";
 
     // 54: back from the cattle village, into Zaltis, both threads heard
     // again, out and on to the pet.

@@ -13,6 +13,7 @@
 #include "story/seasite_story.h"
 #include "story/story_run.h"
 #include "story/whole_story.h"
+#include "story/zaltis_story.h"
 
 namespace {
 
@@ -80,6 +81,30 @@ TEST_F(WholeStory, IsPlayedFromEnsierToTheEnding) {
     }
     EXPECT_EQ(r.events("ending", "\"phase\":\"end\"").size(), 1u);
     EXPECT_EQ(story::World{r.state}.Int("ending"), 1);
+}
+
+// The middle of the story in one run, from the saved game at Zaltis's first
+// step: the steps in order, the regions in the order the story goes between
+// them, and the five camps, each once.
+TEST_F(WholeStory, IsPlayedFromZaltisToTheRoadToEnsierInOneRun) {
+    Put_Save(0, story::Zaltis_Start());
+    story::StoryScript s = Script();
+    s.Load_Region(0, story::Zaltis_Start());
+    story::Play_Zaltis_To_Ensier(s);
+    s.Close();
+    vorn_test::HeadlessResult r = Play(s, story::ZALTIS_TO_ENSIER_UNTIL_MS);
+    story::StoryLog log(r);
+    ASSERT_EQ(r.exit_code, 0) << log.Explain();
+    EXPECT_TRUE(r.events("box").empty());
+    EXPECT_TRUE(r.events("game_over").empty());
+    std::vector<long> steps(15);
+    std::iota(steps.begin(), steps.end(), 41);
+    EXPECT_EQ(log.Steps(), steps);
+    std::vector<long> regions;
+    for (long v : log.Villages())
+        if (v != 5 && (regions.empty() || regions.back() != v)) regions.push_back(v);
+    EXPECT_EQ(regions, (std::vector<long>{8, 7, 8, 7, 10, 7, 8, 11}));
+    EXPECT_EQ(r.events("camp", "\"phase\":\"start\"").size(), 5u);
 }
 
 }  // namespace

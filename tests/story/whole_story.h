@@ -22,6 +22,13 @@ void Play_From_Ensier(StoryScript& s);
 // The virtual time the story from Ensier is given.
 constexpr int64_t FROM_ENSIER_UNTIL_MS = 1200000;
 
+// The story's middle in the order it is told, from Zaltis at step 40 (in
+// from San) to the road to Ensier at step 55: Zaltis, Echion, Zaltis,
+// Echion, Hosest, Echion and Zaltis again, each visit picking up where the
+// one before left the hero. It follows San's play in the whole story.
+void Play_Zaltis_To_Ensier(StoryScript& s);
+constexpr int64_t ZALTIS_TO_ENSIER_UNTIL_MS = 1500000;
+
 // The virtual time the whole story is given.
 constexpr int64_t WHOLE_STORY_UNTIL_MS = 1500000;
 
