@@ -14,7 +14,6 @@
 #include "scripts/lei.h"
 #include "scripts/san.h"
 #include "scripts/seasite.h"
-#include "scripts/still_to_come.h"
 #include "scripts/zaltis.h"
 
 namespace {

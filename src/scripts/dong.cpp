@@ -8,7 +8,6 @@
 #include "scripts/camp.h"
 #include "scripts/ensier.h"
 #include "scripts/hosest.h"
-#include "scripts/still_to_come.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "scripts/copper.h"
 #include "scripts/elam.h"
 #include "scripts/elam_shared.h"
-#include "scripts/still_to_come.h"
 
 namespace {
 

@@ -14,14 +14,11 @@
 #include "scripts/lei.h"
 #include "scripts/san.h"
 #include "scripts/seasite.h"
-#include "scripts/still_to_come.h"
 #include "scripts/zaltis.h"
 
 namespace {
 
-// Each region's 256 handlers. A region's module fills its row as it lands;
-// the entries still null are its handlers still to come. Entry 0 is never
-// called.
+// Each region's 256 handlers. Entry 0 is never called.
 const EventHandler ELAM_EVENTS[EVENTS_PER_ROW] = {
     Event_Elam_000, Event_Elam_001, Event_Elam_002, Event_Elam_003, Event_Elam_004, Event_Elam_005,
     Event_Elam_006, Event_Elam_007, Event_Elam_008, Event_Elam_009, Event_Elam_010, Event_Elam_011,
@@ -67,9 +64,8 @@ const EventHandler ELAM_EVENTS[EVENTS_PER_ROW] = {
     Event_Elam_246, Event_Elam_247, Event_Elam_248, Event_Elam_249, Event_Elam_250, Event_Elam_251,
     Event_Elam_252, Event_Elam_253, Event_Elam_254, Event_Elam_255,
 };
-// The rows of the regions whose modules are still to come, and the camp
-// map's row (no map event has any effect while the camp scene runs): every
-// entry an empty handler. A region's module replaces its row as it lands.
+// The camp map's row: no map event has any effect while the camp scene
+// runs, every entry an empty handler.
 void No_Event() {}
 
 constexpr std::array<EventHandler, EVENTS_PER_ROW> Empty_Row() {

@@ -7,7 +7,6 @@
 #include "scripts/laconia.h"
 #include "scripts/seasite.h"
 #include "scripts/seasite_shared.h"
-#include "scripts/still_to_come.h"
 
 namespace {
 
