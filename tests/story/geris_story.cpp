@@ -55,6 +55,10 @@ constexpr Cell GATE_GUARDS_LINE = {98, 127};  // event 250
 constexpr Cell SENTRIES_GAP = {42, 53};       // event 210
 constexpr Cell COMMANDERS_TENT = {38, 50};    // event 65
 constexpr int COMMANDERS_TENT_FACING = 1;
+// The heart of the save point in the grounds, by the way the alarm takes.
+constexpr Cell HEART = {84, 118};  // event 231
+constexpr int HEART_FACING = 1;
+constexpr int REST_SLOT = 1;
 constexpr Cell OUT_OF_THE_TENTS = {61, 48};     // event 66
 constexpr Cell BACK_WAY_OUT = {26, 59};         // event 59
 constexpr Cell THE_WAY_ON = {32, 147};          // event 222
@@ -76,6 +80,20 @@ std::vector<Cell> Base_Patrols() {
     for (Cell c : Round({96, 44}, "WD5 wR4 WU5 WL4")) cells.push_back(c);
     for (Cell c : Round({100, 110}, "WL6 wD3 WR6 WU3")) cells.push_back(c);
     return cells;
+}
+
+// The grounds between the gate and the commander's enclosure, whose
+// sentries' gap (210) does nothing once they are beaten.
+WalkRules Grounds() { return {.events = {210}, .closed = Base_Patrols()}; }
+
+// The party rests between the base's fights the way the base allows: a
+// save at the heart, and the game loaded again from the status menu, which
+// brings every member back at full HP and FP.
+void Rest_At_The_Heart(StoryScript& s) {
+    s.Examine_At(HEART, HEART_FACING, Grounds());
+    s.Save(REST_SLOT);
+    s.Wait_Handler();
+    s.Load_From_Menu(REST_SLOT);
 }
 
 const std::vector<int> GATE_GUARDS = {78, 78};
@@ -119,7 +137,7 @@ void Make_Camp(StoryScript& s, int raises_to) {
 void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies) {
     if (!BATTLES_LANDED) return;
     s.Talk_Until("battle", "\"phase\":\"start\"");
-    s.Win_Battle(enemies);
+    s.Fight(enemies);
 }
 
 RegionStart Geris_Start() {
@@ -198,15 +216,18 @@ void Play_Geris(StoryScript& s) {
     s.Now_At(AFTER_THE_ALARM);
     s.Dump("geris-alarm.json");
 
-    // Step 32: past the patrols to the commander's forward sentries.
+    // Step 32: a rest at the heart, then past the patrols to the
+    // commander's forward sentries.
+    Rest_At_The_Heart(s);
     s.Walk_To(SENTRIES_GAP, {.closed = Base_Patrols()});
     Talk_Then_Win(s, FORWARD_SENTRIES);
     s.Talk_Until_Story(33);
     s.Wait_Handler();
     s.Dump("geris-sentries.json");
 
-    // Step 33: the commander in his tent.
-    s.Examine_At(COMMANDERS_TENT, COMMANDERS_TENT_FACING);
+    // Step 33: back to the heart for a rest, then the commander in his tent.
+    Rest_At_The_Heart(s);
+    s.Examine_At(COMMANDERS_TENT, COMMANDERS_TENT_FACING, Grounds());
     Talk_Then_Win(s, COMMANDER);
     s.Talk_Until_Story(34);
     s.Wait_Handler();

@@ -33,9 +33,9 @@ constexpr int64_t GERIS_UNTIL_MS = 1200000;
 // point left without saving, and the party back where it made camp.
 void Make_Camp(StoryScript& s, int raises_to = 0);
 
-// The lines of a scene up to its scripted battle, and the battle won. Until
-// the battle system has landed the battle passes by itself and the lines
-// are left to the talk that follows.
+// The lines of a scene up to its scripted battle, and the battle fought
+// with the party's moves. Until the battle system has landed the battle
+// passes by itself and the lines are left to the talk that follows.
 void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies);
 
 // The cells a wandering actor covers on its round (both cells of each place

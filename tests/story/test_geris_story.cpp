@@ -69,6 +69,9 @@ TEST_F(GerisStory, TheTrainersCommunityIsPlayedFromItsFirstStepToSan) {
     EXPECT_EQ(alarm.Story(), 32);
     EXPECT_EQ(alarm.Hero(), (Cell{87, 120}));
     EXPECT_EQ(At("geris-sentries.json").Story(), 33);
+    // Before each of the next two fights the party rested: saved at the
+    // heart and loaded again from the status menu.
+    EXPECT_EQ(r.events("load", "\"phase\":\"loaded\",\"slot\":1}").size(), 2u);
 
     // The commander beaten in his tent.
     World commander = At("geris-commander.json");
