@@ -221,8 +221,8 @@ void Play_Grandpa_Home() {
     Copper_Mine_Triple();
     Copper_Hero_Pose("C8.SPR");
     Set_Hero_Visible(1);
-    Place_Cast("C0 e0 X50 Y155");
     Place_Cast("C23 E112 X64 Y145");
+    Place_Cast_Faded("C0 e0 X50 Y155");
     Copper_Walk("C0 E0 sL33");
     Copper_Walk("C23 E112 D7");
     Say("34,/B0/C255　希安，今天就到這裡，回家吧。");
@@ -668,7 +668,7 @@ void Event_Copper_218() {
     Fade_Out_Map_Pal();
     Copper_Mine_Triple();
     Copper_Hero_Pose("C8.SPR");
-    Place_Cast("C0 e0 X50 Y155");
+    Place_Cast_Faded("C0 e0 X50 Y155");
     Copper_Walk("C0 E0 sL53");
     Copper_Hero_Gaits("100.SPR");
     Copper_Walk("C0 E0 sr1");

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/cast_table.h"
+#include "battle/skill_use.h"
 
 namespace {
 
@@ -269,6 +270,34 @@ TEST_F(MoveTableWithCast, OwnersCarryTheMovesTheirRulesName) {
     for (const Case& c : cases)
         EXPECT_STREQ(g_move_table[g_cast[c.cast_id].special_ids[c.slot]].Name, c.name)
             << "cast " << c.cast_id << " slot " << c.slot;
+}
+
+// The last skill set a move's presentation plays: the sets No .. No +
+// Frame - 1 back to back, or No and No + 1 for the kinds that pair two sets
+// before their effect frames.
+int Last_Set_Played(const SpecialMove& m) {
+    if (m.Type == 8 || m.Type == 9) return -1;
+    if (m.Type == 14) return m.No;
+    int last = m.No + (m.Frame > 1 ? m.Frame : 1) - 1;
+    if (Is_Move(m.Type, {1, 10, 11, 12, 13, 16, 17, 18, 19}) && m.No + 1 > last) last = m.No + 1;
+    return last;
+}
+
+// Every set a fighter's moves play lies inside its skill sheet: 20 sets, 32
+// in cast 11's.
+TEST_F(MoveTableWithCast, EveryMovePlaysSetsOfItsUsersSkillSheet) {
+    auto check = [](int id, int n) {
+        SCOPED_TRACE(testing::Message() << "cast " << id << " move " << n);
+        EXPECT_NE(g_cast[id].skill_sprite_file[0], '\0');
+        int sets = id == 11 ? 32 : 20;
+        EXPECT_LT(Last_Set_Played(g_move_table[n]), sets);
+    };
+    for (int id = 0; id < CAST_COUNT; ++id) {
+        const CastRecord& c = g_cast[id];
+        for (int i = 0; i < CAST_SPECIAL_SLOTS; ++i)
+            if (c.special_ids[i] != 0 || i < c.special_count) check(id, c.special_ids[i]);
+    }
+    for (int n : FULL_SPECIAL_SET) check(CAST_MAGE, n);
 }
 
 }  // namespace

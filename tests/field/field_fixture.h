@@ -25,11 +25,28 @@
 
 namespace field_test {
 
+// The world variables as the program starts them, so that no test sees
+// what an earlier one in the same process left.
+inline void Clear_World_Variables() {
+    std::memset(g_story, 0, sizeof g_story);
+    std::memset(g_flag, 0, sizeof g_flag);
+    std::memset(g_items, 0, sizeof g_items);
+    std::memset(g_friend, 0, sizeof g_friend);
+    std::memset(g_chmon, 0, sizeof g_chmon);
+    std::memset(g_party, 0, sizeof g_party);
+    std::memset(g_mon, 0, sizeof g_mon);
+    g_sel = g_talk_dir = 0;
+    g_village = g_map_no = g_war = 0;
+    g_money = g_game_loaded = g_in_camp = g_camp_allowed = 0;
+    g_field_run = 0;
+    g_bat = 0;
+}
+
 class FieldWorld : public ::testing::Test {
   protected:
     void SetUp() override {
         host::null::Config config;
-        config.keep_log = true;
+        config.keep_log = Keep_Log();
         host::null::reset(config);
         ASSERT_EQ(Init_Input(), 1);
         g_next_frame_time = 0;  // the clock starts again with each test
@@ -46,11 +63,9 @@ class FieldWorld : public ::testing::Test {
         Set_Layer_Pointers();
         std::memset(g_npc, 0, sizeof g_npc);
         std::memset(g_sprite_frames, 0, sizeof g_sprite_frames);
-        std::memset(g_items, 0, sizeof g_items);
+        Clear_World_Variables();
         g_frame_count = 0;
         g_hero_visible = 1;
-        g_village = 0;
-        g_story[0] = 0;
         old_dir_ = std::filesystem::current_path();
         dir_ = std::filesystem::temp_directory_path() /
                ("vorn-field-" + std::to_string(::getpid()) + "-" +
@@ -67,6 +82,9 @@ class FieldWorld : public ::testing::Test {
         g_tile_bank = g_layer_buf = g_sprite_pool = g_sprite_pool_base = nullptr;
         for (auto& layer : g_layers) layer = nullptr;
     }
+
+    // Whether the machine keeps its log lines for the test to read.
+    virtual bool Keep_Log() const { return true; }
 
     // Fills tile n of the bank with one colour.
     static void Fill_Tile(int n, uint8_t colour) {

@@ -44,7 +44,7 @@ constexpr Cell IN_SAN = {18, 93};
 // hero's parity reaches).
 constexpr Cell THE_BEND = {25, 46};           // event 202
 constexpr Cell THE_GIRLS_LINE = {26, 199};    // event 253
-constexpr Cell INTO_THE_WILDS = {60, 173};    // event 198
+constexpr Cell INTO_THE_WILDS = {70, 173};    // event 198
 constexpr Cell INTO_THE_VILLAGE = {25, 186};  // event 199
 constexpr Cell GATHERING_LINE = {100, 41};    // event 43
 constexpr Cell ELDER = {84, 100};
@@ -127,13 +127,6 @@ std::vector<Cell> Round(Cell first, const char* route) {
     return cells;
 }
 
-void Make_Camp(StoryScript& s, int raises_to) {
-    if (raises_to > 0) s.Talk_Until_Story(raises_to);
-    s.Talk(1);  // the closing line: HP and FP restored
-    s.Skip_Save();
-    s.Wait_For("camp", "\"phase\":\"end\"");
-}
-
 void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies) {
     if (!BATTLES_LANDED) return;
     s.Talk_Until("battle", "\"phase\":\"start\"");
@@ -169,7 +162,7 @@ void Play_Geris(StoryScript& s) {
     s.Arrive(ROAD, BELOW_THE_BEND);
     s.Walk_To(THE_GIRLS_LINE);
     s.Talk_Until_Story(25);
-    Make_Camp(s, 26);
+    s.Leave_Camp();
     s.Wait_Handler();
     s.Now_At(BY_THE_GIRL);
     s.Dump("geris-rita.json");
@@ -196,7 +189,7 @@ void Play_Geris(StoryScript& s) {
     // the attack; at the camp Hiram comes back ready.
     s.Walk_To(THE_ROAD_EAST, {.events = VILLAGE_LINES, .closed = Village_Rounds()});
     s.Talk_Until_Story(29);
-    Make_Camp(s, 30);
+    s.Leave_Camp();
     s.Wait_Handler();
     s.Now_On(BEFORE_THE_BASE, THE_NIGHT_BEFORE);
     s.Dump("geris-night.json");
@@ -244,7 +237,7 @@ void Play_Geris(StoryScript& s) {
     // Step 35: out by the back way into the wilds, and a camp in the hollow.
     s.Walk_To(BACK_WAY_OUT);
     s.Talk_Until_Story(36);
-    Make_Camp(s);
+    s.Leave_Camp();
     s.Wait_Handler();
     s.Now_On(HOLLOW, IN_THE_HOLLOW);
     s.Dump("geris-hollow.json");

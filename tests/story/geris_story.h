@@ -28,11 +28,6 @@ constexpr int64_t GERIS_UNTIL_MS = 1200000;
 
 // --- what the story scripts of Geris and San share
 
-// The camp that a scene ends with: the talk at the fire (up to the step its
-// scene raises the story to, or none: only the closing line), the save
-// point left without saving, and the party back where it made camp.
-void Make_Camp(StoryScript& s, int raises_to = 0);
-
 // The lines of a scene up to its scripted battle, and the battle fought
 // with the party's moves. Until the battle system has landed the battle
 // passes by itself and the lines are left to the talk that follows.

@@ -49,6 +49,8 @@ void Apply_Members(const RegionStart& start, std::vector<CastRecord>* rows) {
         if (m.hp_max >= 0) c.hp = c.hp_max = static_cast<int16_t>(m.hp_max);
         if (m.fp_max >= 0) c.fp = c.fp_max = static_cast<int16_t>(m.fp_max);
         if (m.exp >= 0) c.exp = m.exp;
+        if (m.attack >= 0) c.attack = static_cast<int16_t>(m.attack);
+        if (m.power >= 0) c.power = static_cast<int16_t>(m.power);
     }
 }
 

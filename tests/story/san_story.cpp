@@ -87,7 +87,7 @@ void Play_San(StoryScript& s) {
     s.Examine_At(CHIEFS_TENT, CHIEFS_TENT_FACING);
     Talk_Then_Win(s, CHIEF);
     s.Talk_Until_Story(39);
-    Make_Camp(s, 40);
+    s.Leave_Camp();
     s.Wait_Handler();
     s.Now_At(AFTER_THE_CHIEF);
     s.Dump("san-xiaomu.json");

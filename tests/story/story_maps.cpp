@@ -129,6 +129,17 @@ int MapCells::Sprite(Cell c) const {
     return v < 0 ? 0 : v;
 }
 
+std::vector<Cell> Round_Cells(Cell start, const std::string& steps) {
+    std::vector<Cell> cells;
+    Cell at = start;
+    for (char step : steps) {
+        cells.push_back(at);
+        cells.push_back({at.x + 1, at.y});
+        at = Step_Target(at, step);
+    }
+    return cells;
+}
+
 bool Blocked(const MapCells& map, const WalkRules& rules, Cell c) {
     if (Listed(rules.closed, c)) return true;
     return map.Wall(c) != 0 && !Listed(rules.open, c);

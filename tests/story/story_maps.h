@@ -55,6 +55,12 @@ struct WalkRules {
     std::vector<Cell> closed;  // cells taken now (an actor that the scripts put there)
 };
 
+// The cells a wandering actor takes on its round (its route's letters, one
+// a cell, from where it starts): each place of the round and the cell to
+// its right, since an actor stands on two. A walk that must not meet it
+// closes them.
+std::vector<Cell> Round_Cells(Cell start, const std::string& steps);
+
 // A cell the hero cannot step into: a wall the rules do not open, or a cell
 // they close.
 bool Blocked(const MapCells& map, const WalkRules& rules, Cell c);

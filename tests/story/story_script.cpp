@@ -44,6 +44,10 @@ constexpr int CHOICE_X_PLAIN = 60;
 constexpr int SLOT_X = 300;
 constexpr int SLOT_TOP = 141;
 constexpr int SLOT_ROW = 24;
+// The travel list's rows: row r at y 162 + 16 r, 16 high, from x 232.
+constexpr int TRAVEL_ROW_X = 240;
+constexpr int TRAVEL_TOP = 162;
+constexpr int TRAVEL_ROW = 16;
 // The title's buttons.
 constexpr Cell NEW_GAME_BUTTON = {300, 210};
 constexpr Cell LOAD_GAME_BUTTON = {300, 250};
@@ -287,6 +291,29 @@ void StoryScript::Skip_Save() {
     On("save_screen", "\"phase\":\"open\"");
     At(SCREEN_GAP, "tap Escape");
     On("save_screen", "\"phase\":\"close\"");
+}
+
+void StoryScript::Leave_Camp() {
+    Line("repeat until save_screen \"phase\":\"open\"");
+    On("say");
+    At(KEY_GAP, "tap Enter");
+    Line("end");
+    At(SCREEN_GAP, "tap Escape");
+    On("save_screen", "\"phase\":\"close\"");
+    On("camp", "\"phase\":\"end\"");
+}
+
+void StoryScript::Travel(int row, const std::string& map_file, Cell at) {
+    On("travel", "\"phase\":\"open\"");
+    At(SCREEN_GAP,
+       "mouse move " + Xy({TRAVEL_ROW_X, TRAVEL_TOP + TRAVEL_ROW * row + TRAVEL_ROW / 2}));
+    At(MOUSE_GAP, "mouse down left");
+    At(MOUSE_GAP, "mouse up left");
+    Wait_Hero(at);
+    At(MOUSE_GAP, "mouse move " + Xy(MOUSE_REST));
+    At(SCREEN_GAP, "tap Enter");
+    On("travel", "\"phase\":\"close\"");
+    Now_On(map_file, at);
 }
 
 // --- battles

@@ -101,6 +101,13 @@ class StoryScript {
     // The save screen: the slot's row, or its cancel button.
     void Save(int slot);
     void Skip_Save();
+    // The end of a camp: Enter on its boxes up to the save point, which is
+    // passed by, and the party back where it made camp.
+    void Leave_Camp();
+    // The travel menu a vehicle opened: the destination's row (the villages
+    // in the order the list holds them, row 0 the first), the journey, then
+    // Enter closes the menu; the hero stands where the destination puts him.
+    void Travel(int row, const std::string& map_file, Cell at);
 
     // --- battles (written only once BATTLES_LANDED)
     // Attack at every menu of the party until the battle ends, then the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "story/copper_story.h"
+#include "story/ensier_story.h"
 #include "story/story_run.h"
 #include "story/whole_story.h"
 
@@ -37,6 +38,39 @@ TEST_F(WholeStory, IsPlayedFromTheTitleRegionByRegion) {
     // Copper begins as its scenario's saved game has it.
     for (const std::string& d : story::Differences(At("copper-start.json"), story::Copper_Start()))
         ADD_FAILURE() << "into Copper: " << d;
+}
+
+}  // namespace
+
+namespace {
+
+// The story's last regions in one run, from Ensier's saved game at step 55
+// to the ending and the program's own exit.
+TEST_F(WholeStory, IsPlayedFromEnsierToTheEnding) {
+    Put_Save(0, story::Ensier_Start());
+    story::StoryScript s = Script();
+    s.Load_Region(0, story::Ensier_Start());
+    story::Play_From_Ensier(s);
+    vorn_test::HeadlessResult r = Play(s, story::FROM_ENSIER_UNTIL_MS);
+    story::StoryLog log(r);
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    EXPECT_TRUE(r.events("box").empty());
+    EXPECT_TRUE(r.events("game_over").empty());
+    std::vector<long> steps(16);
+    std::iota(steps.begin(), steps.end(), 56);
+    EXPECT_EQ(log.Steps(), steps);
+    // Ensier and its two camps, Hosest by the carriage, the cave, Ensier
+    // and the farewell camp, the last camp, Copper by the carriage, Lei.
+    EXPECT_EQ(log.Villages(),
+              (std::vector<long>{11, 5, 11, 5, 11, 10, 9, 11, 5, 11, 5, 11, 1, 12}));
+    if (story::BATTLES_LANDED) {
+        std::vector<std::string> fought;
+        for (const story::StoryLog::Battle& b : log.Battles())
+            fought.push_back(b.kind + " " + b.enemies + " " + b.result);
+        EXPECT_EQ(fought, (std::vector<std::string>{"scripted 103 won"}));
+    }
+    EXPECT_EQ(r.events("ending", "\"phase\":\"end\"").size(), 1u);
+    EXPECT_EQ(story::World{r.state}.Int("ending"), 1);
 }
 
 }  // namespace

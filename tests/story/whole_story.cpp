@@ -1,13 +1,25 @@
 #include "story/whole_story.h"
 
+#include "story/copper_late_story.h"
 #include "story/copper_story.h"
+#include "story/dong_story.h"
 #include "story/elam_story.h"
+#include "story/ensier_story.h"
+#include "story/lei_story.h"
 
 namespace story {
 
 void Play_Whole_Story(StoryScript& s) {
     Play_Elam(s);
     Play_Copper(s);
+}
+
+void Play_From_Ensier(StoryScript& s) {
+    Play_Ensier(s);
+    Play_Dong(s);
+    Play_Ensier_Return(s);
+    Play_Copper_Late(s);
+    Play_Lei(s);
 }
 
 }  // namespace story

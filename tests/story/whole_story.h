@@ -13,6 +13,15 @@ namespace story {
 // The story from the title as far as its regions are played here.
 void Play_Whole_Story(StoryScript& s);
 
+// The story's last regions, from the party's arrival on Ensier's coast at
+// step 55 to the ending, which ends the program: Ensier, the cave, Ensier
+// again, Copper's tunnels and Lei, each picking up where the one before
+// left the hero.
+void Play_From_Ensier(StoryScript& s);
+
+// The virtual time the story from Ensier is given.
+constexpr int64_t FROM_ENSIER_UNTIL_MS = 1200000;
+
 // The virtual time the whole story is given.
 constexpr int64_t WHOLE_STORY_UNTIL_MS = 1500000;
 

@@ -1,0 +1,50 @@
+// Ensier, the seaside village, as a player plays it: from the coast where
+// the party comes in from Zaltis, the talk of Namir, the night by the sea
+// and its camp, the landlady's story, Namir joining at the coast and the
+// carriage to Hosest and into the cave; then, after the cave, the gloomy
+// village, the news from home, the last camp on the shore and the carriage
+// to Copper.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "story/region_start.h"
+#include "story/story_script.h"
+
+namespace story {
+
+// The party's cast rows from Ensier to the ending, as the story's fixed
+// battles before Ensier leave them (a won battle raises a member one level
+// at most): the boy's form after the wild dog; the hero's first grown form
+// at its limit and his second at level 11; Hiram and his first toy at 10;
+// Rita and her first pet at 11. Namir has not fought.
+std::vector<RegionStart::Member> Late_Party();
+
+// The flags the story has set by the arrival in Ensier: the first refusal
+// in Copper, the two thread tasks and the pet of Zaltis, the first visits
+// of Echion and Zaltis.
+std::vector<std::pair<int, int>> Late_Flags();
+
+// Ensier as Zaltis leaves it: the party of three (the hero, Hiram and
+// Rita) on the coast toward Zaltis at step 55.
+RegionStart Ensier_Start();
+
+// From the arrival on the coast (step 55) to the cave's entrance, by the
+// carriage to Hosest at step 62; a dump at the start and after each scene
+// (ensier-start.json, ensier-village.json, ..., ensier-end.json).
+void Play_Ensier(StoryScript& s);
+
+// Ensier as the cave leaves it: the hero and Rita on the shore below the
+// village after the camp of Hiram's farewell, at step 64.
+RegionStart Ensier_Return_Start();
+
+// From the shore at step 64 to Copper's village, by the carriage at step
+// 67; dumps ensier-return-start.json, ..., ensier-return-end.json.
+void Play_Ensier_Return(StoryScript& s);
+
+constexpr int64_t ENSIER_UNTIL_MS = 900000;
+constexpr int64_t ENSIER_RETURN_UNTIL_MS = 400000;
+
+}  // namespace story
