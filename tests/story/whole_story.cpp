@@ -5,13 +5,20 @@
 #include "story/dong_story.h"
 #include "story/elam_story.h"
 #include "story/ensier_story.h"
+#include "story/geris_story.h"
 #include "story/lei_story.h"
+#include "story/san_story.h"
 
 namespace story {
 
 void Play_Whole_Story(StoryScript& s) {
     Play_Elam(s);
     Play_Copper(s);
+}
+
+void Play_From_Geris(StoryScript& s) {
+    Play_Geris(s);
+    Play_San(s);
 }
 
 void Play_From_Ensier(StoryScript& s) {
