@@ -70,6 +70,34 @@ constexpr Cell OVER_THE_MOUNTAINS = {61, 214};  // event 221
 // the companions' gathering (41-45) and Rita's stop on the road west (46-51).
 const std::vector<int> VILLAGE_LINES = {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
 
+// The cells a wandering actor covers on its round (both cells of each place
+// it stands on), from its first cell along a route such as "WD7 WR4 WU7
+// WL4": cells to keep a walk off.
+std::vector<Cell> Round(Cell first, const char* route) {
+    std::vector<Cell> cells;
+    Cell at = first;
+    auto stand = [&](Cell c) {
+        cells.push_back(c);
+        cells.push_back({c.x + 1, c.y});
+    };
+    stand(at);
+    for (const char* p = route; *p;) {
+        if (p == route || !std::isdigit(static_cast<unsigned char>(*p))) {
+            ++p;
+            continue;
+        }
+        const char direction = static_cast<char>(std::toupper(static_cast<unsigned char>(p[-1])));
+        char* end = nullptr;
+        const long count = std::strtol(p, &end, 10);
+        p = end;
+        for (long i = 0; i < count; ++i) {
+            at = Step_Target(at, direction);
+            stand(at);
+        }
+    }
+    return cells;
+}
+
 // The trainer who walks his round in the village.
 std::vector<Cell> Village_Rounds() { return Round({60, 78}, "WD7 WR4 WU7 WL4"); }
 
@@ -101,31 +129,6 @@ const std::vector<int> FORWARD_SENTRIES = {78, 78};
 const std::vector<int> COMMANDER = {76};
 
 }  // namespace
-
-std::vector<Cell> Round(Cell first, const char* route) {
-    std::vector<Cell> cells;
-    Cell at = first;
-    auto stand = [&](Cell c) {
-        cells.push_back(c);
-        cells.push_back({c.x + 1, c.y});
-    };
-    stand(at);
-    for (const char* p = route; *p;) {
-        if (!std::isdigit(static_cast<unsigned char>(*p))) {
-            ++p;
-            continue;
-        }
-        const char direction = static_cast<char>(std::toupper(static_cast<unsigned char>(p[-1])));
-        char* end = nullptr;
-        const long count = std::strtol(p, &end, 10);
-        p = end;
-        for (long i = 0; i < count; ++i) {
-            at = Step_Target(at, direction);
-            stand(at);
-        }
-    }
-    return cells;
-}
 
 void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies) {
     if (!BATTLES_LANDED) return;

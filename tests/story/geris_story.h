@@ -33,9 +33,4 @@ constexpr int64_t GERIS_UNTIL_MS = 1200000;
 // passes by itself and the lines are left to the talk that follows.
 void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies);
 
-// The cells a wandering actor covers on its round (both cells of each place
-// it stands on), from its first cell along a route such as "WD7 WR4 WU7
-// WL4": cells to keep a walk off.
-std::vector<Cell> Round(Cell first, const char* route);
-
 }  // namespace story
