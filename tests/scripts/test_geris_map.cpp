@@ -33,15 +33,21 @@ struct Leg {
 };
 
 const Leg LEGS[] = {
-    {"in from Laconia to the girl",
+    // The list that the road from Laconia sets holds until the girl's line:
+    // the two legs to it together stay under 30 steps.
+    {"in from Laconia to the bend", "Map\\GW-0.MA2", 25, 38, {}, {202}, false, 20},
+    {"down from the bend to the girl",
      "Map\\GW-0.MA2",
-     25,
-     38,
+     24,
+     201,
      {},
      {251, 252, 253, 254, 255},
      false,
-     0},
-    {"after the girl on to the wilds", "Map\\GW-0.MA2", 24, 201, {}, {198}, false, 30},
+     10},
+    // The meeting walks the hero 25 cells up from where he stepped on its
+    // line (253 at (26, 199)); the list it sets is rolled anew there.
+    {"after the girl on to the wilds", "Map\\GW-0.MA2", 51, 174, {}, {198}, false, 30},
+    {"back up to Laconia", "Map\\GW-0.MA2", 24, 201, {251, 252, 253, 254, 255}, {232}, false, 0},
     {"through the wilds to the village", "Map\\GW-1.MA2", 25, 202, {}, {199}, false, 30},
     {"into the village", "Map\\Gs.MA2", 101, 38, {}, {41, 42, 43, 44, 45}, false, 0},
     {"to the elder", "Map\\Gs.MA2", 96, 45, {41, 42, 43, 44, 45}, {13}, true, 0},

@@ -416,4 +416,66 @@ void StoryScript::Dump(const std::string& name) { At(0, "dump " + dumps_ + "/" +
 
 void StoryScript::Close() { At(SCREEN_GAP, "close"); }
 
+// --- battles fought with the party's moves, and loading from the field
+
+namespace {
+
+// The command icons the moves need (rows 1 and 3: Skill and Defense; a pet
+// owner without her pet has Defense in row 1), the rows of the move list
+// (row r at y 371 + 16 r) and the status menu's Load button.
+constexpr Cell SKILL_ICON = {58, 346};
+constexpr Cell DEFENSE_ICON = {26, 378};
+constexpr int MOVE_ROW_X = 167;
+constexpr int MOVE_ROW_TOP = 371;
+constexpr int MOVE_ROW = 16;
+// The hero's strongest move is his fourth, a toy's second and a pet's
+// first: tried in this order, each member takes the first it can pay for.
+constexpr int MOVE_ROWS_TRIED[] = {3, 1, 0};
+constexpr Cell MENU_LOAD_BUTTON = {588, 284};
+
+}  // namespace
+
+// A member's menu, as its face shows it. Once the move is under way its
+// animation outlasts the clicks after it; a menu left open (a companion
+// gone, a move list with too little FP, cancelled by the right click) gets
+// Defense, then Escape, which passes a turn at any menu. The clicks come
+// before the key, which acts at once, so that the next menu opens after the
+// last of them.
+void StoryScript::Skill_Turn(const std::vector<Cell>& enemies) {
+    On("file_open", "face");
+    At(MOUSE_GAP, "click left " + Xy(SKILL_ICON));
+    for (int row : MOVE_ROWS_TRIED)
+        At(SCREEN_GAP, "click left " + Xy({MOVE_ROW_X, MOVE_ROW_TOP + MOVE_ROW * row}));
+    for (Cell enemy : enemies) At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(enemy));
+    At(SCREEN_GAP, "click right " + Xy(MOUSE_REST));
+    At(SCREEN_GAP, "click left " + Xy(DEFENSE_ICON));
+    At(SCREEN_GAP, "tap Escape");
+}
+
+void StoryScript::Fight(const std::vector<int>& enemies) {
+    if (!BATTLES_LANDED) return;
+    const std::vector<Cell> clicks = Enemy_Clicks(enemies);
+    Line("repeat until battle \"phase\":\"end\"");
+    Skill_Turn(clicks);
+    Line("end");
+    Battle_Results();
+}
+
+void StoryScript::Load_From_Menu(int slot) {
+    At(SCREEN_GAP, "tap F1");
+    On("file_open", "Screen02");
+    // The menu fades in before it takes the mouse; its buttons act while
+    // held, and the load screen waits for the release.
+    At(3 * SCREEN_GAP, "mouse move " + Xy(MENU_LOAD_BUTTON));
+    At(MOUSE_GAP, "mouse down left");
+    On("load_screen", "\"phase\":\"open\"");
+    At(MOUSE_GAP, "mouse up left");
+    At(SCREEN_GAP, "mouse move " + Xy({SLOT_X, Slot_Y(slot)}));
+    At(MOUSE_GAP, "mouse down left");
+    At(MOUSE_GAP, "mouse up left");
+    At(MOUSE_GAP, "mouse move " + Xy(MOUSE_REST));
+    On("load_screen", "\"phase\":\"close\"");
+    Pause(3 * SCREEN_GAP);
+}
+
 }  // namespace story

@@ -129,6 +129,17 @@ class StoryScript {
     // writes its state dump, without waiting for its watchdog.
     void Close();
 
+    // --- battles fought with the party's moves, and loading from the field
+    // Each member's menu: the Skill command and the best move its list
+    // offers (the rows are tried from the strongest down, so each member
+    // takes the best it can pay for), on the enemies as Win_Battle clicks
+    // them; a member that can use no move (a companion gone, too little FP)
+    // defends or passes. Until the battle ends, then the result screens.
+    void Fight(const std::vector<int>& enemies);
+    // The status menu (F1), its Load button and the slot's row: the party
+    // stands where the game was saved, every member at full HP and FP.
+    void Load_From_Menu(int slot);
+
     std::string Text() const { return text_.str(); }
     const std::vector<ExpectedStep>& Expected_Steps() const { return steps_; }
     // What the builder could not do (a walk without a way, a map that does
@@ -140,6 +151,7 @@ class StoryScript {
     void At(int ms, const std::string& action);
     void On(const std::string& kind, const std::string& text = "");
     void Tap_Step(char step, bool moves, const std::string& where);
+    void Skill_Turn(const std::vector<Cell>& enemies);
     void Battle_Results();
     std::vector<Cell> Enemy_Clicks(const std::vector<int>& enemies);
     void Attack_Turn(const std::vector<Cell>& enemies);

@@ -9,7 +9,9 @@
 
 #include "story/copper_story.h"
 #include "story/ensier_story.h"
+#include "story/geris_story.h"
 #include "story/laconia_story.h"
+#include "story/san_story.h"
 #include "story/seasite_story.h"
 #include "story/story_run.h"
 #include "story/whole_story.h"
@@ -50,9 +52,39 @@ TEST_F(WholeStory, IsPlayedFromTheTitleRegionByRegion) {
         ADD_FAILURE() << "into Laconia: " << d;
 }
 
-}  // namespace
-
-namespace {
+// The story's middle regions in one run, from Geris's saved game at step 24
+// to the plain of Zaltis: the steps in order, Geris and its camps, San and
+// its camp, the fixed battles, and San begun as its scenario's saved game
+// has it.
+TEST_F(WholeStory, IsPlayedFromGerisToZaltis) {
+    Put_Save(0, story::Geris_Start());
+    story::StoryScript s = Script();
+    s.Load_Region(0, story::Geris_Start());
+    story::Play_From_Geris(s);
+    s.Close();
+    vorn_test::HeadlessResult r = Play(s, story::FROM_GERIS_UNTIL_MS);
+    story::StoryLog log(r);
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    EXPECT_TRUE(r.events("box").empty());
+    EXPECT_TRUE(r.events("game_over").empty());
+    std::vector<long> steps(16);
+    std::iota(steps.begin(), steps.end(), 25);
+    EXPECT_EQ(log.Steps(), steps);
+    // Geris and Rita's camp, Hiram's camp, the two rests at the base's heart
+    // (each load enters Geris again), the camp in the hollow; San and the
+    // creature's camp; Zaltis.
+    EXPECT_EQ(log.Villages(), (std::vector<long>{4, 5, 4, 5, 4, 4, 4, 5, 4, 6, 5, 6, 8}));
+    if (story::BATTLES_LANDED) {
+        std::vector<std::string> fought;
+        for (const story::StoryLog::Battle& b : log.Battles())
+            fought.push_back(b.kind + " " + b.enemies + " " + b.result);
+        EXPECT_EQ(fought, (std::vector<std::string>{"scripted 78,78 won", "scripted 78,78 won",
+                                                    "scripted 76 won", "scripted 79,80 won",
+                                                    "scripted 89,90 won", "scripted 91 won"}));
+    }
+    for (const std::string& d : story::Differences(At("san-start.json"), story::San_Start()))
+        ADD_FAILURE() << "into San: " << d;
+}
 
 // The story's last regions in one run, from Ensier's saved game at step 55
 // to the ending and the program's own exit.

@@ -6,9 +6,11 @@
 #include "story/echion_story.h"
 #include "story/elam_story.h"
 #include "story/ensier_story.h"
+#include "story/geris_story.h"
 #include "story/hosest_story.h"
 #include "story/laconia_story.h"
 #include "story/lei_story.h"
+#include "story/san_story.h"
 #include "story/seasite_story.h"
 #include "story/zaltis_story.h"
 
@@ -19,6 +21,11 @@ void Play_Whole_Story(StoryScript& s) {
     Play_Copper(s);
     Play_Seasite(s);
     Play_Laconia(s);
+}
+
+void Play_From_Geris(StoryScript& s) {
+    Play_Geris(s);
+    Play_San(s);
 }
 
 void Play_From_Ensier(StoryScript& s) {

@@ -13,6 +13,15 @@ namespace story {
 // The story from the title as far as its regions are played here.
 void Play_Whole_Story(StoryScript& s);
 
+// The story's middle regions, from the party's arrival in Geris from
+// Laconia at step 24 to its arrival on the plain of Zaltis at step 40:
+// Geris and San, each picking up where the one before left the hero. They
+// join the whole story once the regions before them are played in it.
+void Play_From_Geris(StoryScript& s);
+
+// The virtual time the story from Geris is given.
+constexpr int64_t FROM_GERIS_UNTIL_MS = 1500000;
+
 // The story's last regions, from the party's arrival on Ensier's coast at
 // step 55 to the ending, which ends the program: Ensier, the cave, Ensier
 // again, Copper's tunnels and Lei, each picking up where the one before

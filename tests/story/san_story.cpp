@@ -1,0 +1,105 @@
+#include "story/san_story.h"
+
+#include "story/geris_story.h"
+
+namespace story {
+
+namespace {
+
+constexpr const char* ROAD = "Map\\SANR.MAP";
+constexpr const char* FOREST = "Map\\SAN1.MAP";
+constexpr const char* CAMP = "Map\\SAN.MAP";
+constexpr const char* PLAIN = "Map\\SAN0.MAP";
+constexpr const char* ZALTIS = "Map\\NW-3.MAP";
+
+// Where the ways and scenes put the hero.
+constexpr Cell FROM_GERIS = {18, 93};
+constexpr Cell IN_THE_FOREST = {99, 22};
+constexpr Cell IN_THE_CAMP = {37, 216};
+// Among the bandits at (68, 163), then two up-left and one down-right.
+constexpr Cell AFTER_THE_FIGHTS = {67, 162};
+// Out of the chief's tent at (84, 115), then three up-right.
+constexpr Cell AFTER_THE_CHIEF = {87, 112};
+constexpr Cell ON_THE_PLAIN = {23, 140};
+constexpr Cell IN_ZALTIS = {24, 171};
+
+// Cells of the trigger lines, exits and doors (of each line one that the
+// hero's parity reaches).
+constexpr Cell DOWN_TO_THE_FOREST = {24, 93};  // event 215
+constexpr Cell DOWN_TO_THE_CAMP = {106, 21};   // event 216
+constexpr Cell HAGENS_LINE = {38, 207};        // event 19
+constexpr Cell CHIEFS_TENT = {73, 155};        // event 181
+constexpr int CHIEFS_TENT_FACING = 1;
+// The chief's fight lets the wild ground's monsters into the camp; the
+// nearest row where the camp's quiet begins again is the north-east way's.
+constexpr Cell QUIET_ROW = {101, 102};    // event 222
+constexpr Cell TO_THE_PLAIN = {84, 233};  // event 208
+constexpr Cell TO_ZALTIS = {34, 141};     // event 206
+
+// The rows that set the camp's quiet (222) and the wild ground (223).
+const std::vector<int> ZONE_ROWS = {222, 223};
+
+const std::vector<int> YOUNG_BANDITS = {79, 80};
+const std::vector<int> JELROS_AND_HAGEN = {89, 90};
+const std::vector<int> CHIEF = {91};
+
+}  // namespace
+
+RegionStart San_Start() {
+    RegionStart start;
+    start.village = 6;
+    start.mi2 = "Map\\SAN1.MI2";
+    start.map = ROAD;
+    start.col = "Map\\SAN.COL";
+    start.hero = FROM_GERIS;
+    start.story = 37;
+    start.flags = {{0, 1}, {3, 1}, {33, 2}};
+    start.friends = {{1, 1}, {2, 1}};
+    start.party = {0, 3, 2, 10, 15};  // Rita, Hiram, his toy and her pet
+    start.money = 100;
+    start.inventory = {{1, 8}, {3, 4}};
+    start.encounters = {41, 42, 73, 43, 34, 63};
+    start.bat = 60;
+    start.war = 14;
+    start.camp_allowed = 1;
+    return start;
+}
+
+void Play_San(StoryScript& s) {
+    s.Dump("san-start.json");
+
+    // Step 37: down through the forest into the camp, where Hagen stands by
+    // the way in; the memory of home, his friends, and the two fights.
+    s.Walk_To(DOWN_TO_THE_FOREST);
+    s.Arrive(FOREST, IN_THE_FOREST);
+    s.Walk_To(DOWN_TO_THE_CAMP);
+    s.Arrive(CAMP, IN_THE_CAMP);
+    s.Walk_To(HAGENS_LINE, {.events = ZONE_ROWS});
+    Talk_Then_Win(s, YOUNG_BANDITS);
+    Talk_Then_Win(s, JELROS_AND_HAGEN);
+    s.Talk_Until_Story(38);
+    s.Wait_Handler();
+    s.Now_At(AFTER_THE_FIGHTS);
+    s.Dump("san-hagen.json");
+
+    // Step 38: the chief in his tent and his green creature; at the camp
+    // that night it speaks.
+    s.Examine_At(CHIEFS_TENT, CHIEFS_TENT_FACING);
+    Talk_Then_Win(s, CHIEF);
+    s.Talk_Until_Story(39);
+    s.Leave_Camp();
+    s.Wait_Handler();
+    s.Now_At(AFTER_THE_CHIEF);
+    s.Dump("san-xiaomu.json");
+
+    // From step 40: out of the camp by the south-east way, over the plain's
+    // edge to Zaltis.
+    s.Walk_To(QUIET_ROW);
+    s.Walk_To(TO_THE_PLAIN, {.events = ZONE_ROWS});
+    s.Arrive(PLAIN, ON_THE_PLAIN);
+    s.Walk_To(TO_ZALTIS);
+    s.Arrive(ZALTIS, IN_ZALTIS);
+    s.Dump("san-end.json");
+}
+
+}  // namespace story
