@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -239,6 +240,13 @@ TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
          true,
          ":1: ",
          "repeat until step"},
+        {"when inside a repeat",
+         {},
+         "repeat until a\nwhen b\nat +10 tap Up\nend\non c\nend\n",
+         true,
+         ":2: ",
+         "when b"},
+        {"when without end", {}, "when alarm\nat +10 tap Up\n", true, ":1: ", "when alarm"},
         {"absolute time in a block",
          {},
          "repeat until step\nat 10 tap Up\nend\n",
@@ -266,7 +274,7 @@ TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
 }
 
 // Enter counted until Escape: each Enter logs "count", the third also
-// "done"; the exit code is the count.
+// "done", and Space logs "alarm"; the exit code is the count.
 int Counting_Scene(void*, void*, char*, int) {
     host::display_open();
     host::input_open();
@@ -275,6 +283,7 @@ int Counting_Scene(void*, void*, char*, int) {
         host::Message m;
         if (host::peek_message(&m) && host::get_message(&m) && m.kind == host::MSG_KEYDOWN) {
             if (m.wparam == host::VK_ESCAPE) return enters;
+            if (m.wparam == host::VK_SPACE) host::log_event("alarm", "");
             if (m.wparam == host::VK_RETURN) {
                 char n[16];
                 std::snprintf(n, sizeof n, "\"n\":%d", ++enters);
@@ -326,6 +335,62 @@ TEST(HeadlessRunner, RepeatsABlockUntilItsEvent) {
         }
         EXPECT_EQ(escape - done, 300) << c.name << "\n" << log;
     }
+}
+
+// A when block answers each of its events, wherever the script stands: its
+// lines run from the event, then the script goes on where it was, its next
+// line timed from the block's end. Events inside the block are its own.
+TEST(HeadlessRunner, AnswersAnEventWithAWhenBlockThenGoesOn) {
+    vorn_test::TempDir work;
+    ASSERT_TRUE(vorn_test::write_text(work / "data/readme", ""));
+    // Two alarms, each answered by two Enters; the main line's own Enter
+    // waits in an on line that the block's counts do not end.
+    const char* script =
+        "when alarm\n"
+        "at +50 tap Enter\n"
+        "on count\n"
+        "at +50 tap Enter\n"
+        "end\n"
+        "at 100 tap Space\n"
+        "at +1000 tap Space\n"
+        "at +200 tap Enter\n"
+        "on count \"n\":5\n"
+        "at +100 tap Escape\n";
+    ASSERT_TRUE(vorn_test::write_text(work / "scene.input", script));
+    std::vector<std::string> args = {
+        "vorn-headless", "--data",           work / "data", "--input", work / "scene.input",
+        "--log",         work / "scene.log", "--until-ms",  "60000"};
+    EXPECT_EXIT(
+        {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            host::null::run_headless((int)argv.size(), argv.data(), Counting_Scene);
+        },
+        ::testing::ExitedWithCode(5), "");
+    // The times of the events and of each script line as it ran.
+    std::vector<long> alarms, counts;
+    std::map<long, std::vector<long>> ran;
+    const std::string log = vorn_test::read_text(work / "scene.log");
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string ev = vorn_test::json_field(line, "ev");
+        const long t = vorn_test::json_int(line, "t");
+        if (ev == "alarm") alarms.push_back(t);
+        if (ev == "count") counts.push_back(t);
+        if (ev == "input") ran[vorn_test::json_int(line, "line")].push_back(t);
+    }
+    ASSERT_EQ(alarms.size(), 2u) << log;
+    ASSERT_EQ(counts.size(), 5u) << log;
+    ASSERT_EQ(ran[2].size(), 2u) << log;
+    ASSERT_EQ(ran[4].size(), 2u) << log;
+    // Each alarm's block: an Enter 50 ms after it, another 50 ms after its
+    // count. The main lines count from the end of the block before them.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ran[2][i] - alarms[i], 50) << log;
+        EXPECT_EQ(ran[4][i] - counts[2 * i], 50) << log;
+    }
+    EXPECT_EQ(ran[7].at(0) - ran[4][0], 1000) << log;
+    EXPECT_EQ(ran[8].at(0) - ran[4][1], 200) << log;
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ constexpr Cell ENEMY_ANCHORS[3][3] = {
 // The battle's item icon (row 2 of the command icons), the first row of its
 // item list, and the anchor of a hero who fights alone.
 constexpr Cell ITEM_ICON = {90, 346};
+constexpr Cell ESCAPE_ICON = {58, 378};
 constexpr Cell FIRST_ITEM_ROW = {100, 369};
 constexpr Cell LONE_HERO_ANCHOR = {435, 365};
 
@@ -72,7 +73,29 @@ int Slot_Y(int slot) { return SLOT_TOP + SLOT_ROW * slot + SLOT_ROW / 2; }
 }  // namespace
 
 StoryScript::StoryScript(std::string data, std::string dumps)
-    : data_(std::move(data)), dumps_(std::move(dumps)) {}
+    : data_(std::move(data)), dumps_(std::move(dumps)) {
+    Flee_Random_Battles();
+}
+
+// Every random battle, wherever a walk meets it: the Escape command at each
+// member's menu until the party gets away (the story's battles are the
+// scripted ones, and the party reaches each region as the story gives it).
+// Row 4 holds Escape; a menu that offers nothing else holds it in row 0,
+// and a pet owner without her pets has it in row 2 (her Item in row 0 is
+// closed by the right click): what is left open passes with the key.
+void StoryScript::Flee_Random_Battles() {
+    if (!BATTLES_LANDED) return;
+    Line("when battle \"kind\":\"random\"");
+    Line("repeat until battle \"phase\":\"end\"");
+    On("file_open", "face");
+    At(MOUSE_GAP, "click left " + Xy(ESCAPE_ICON));
+    At(SCREEN_GAP, "click left " + Xy(ATTACK_ICON));
+    At(SCREEN_GAP, "click right " + Xy(MOUSE_REST));
+    At(SCREEN_GAP, "tap Escape");
+    Line("end");
+    Battle_Results();
+    Line("end");
+}
 
 void StoryScript::Line(const std::string& line) { text_ << line << "\n"; }
 

@@ -148,6 +148,7 @@ class StoryScript {
 
   private:
     void Line(const std::string& line);
+    void Flee_Random_Battles();
     void At(int ms, const std::string& action);
     void On(const std::string& kind, const std::string& text = "");
     void Tap_Step(char step, bool moves, const std::string& where);

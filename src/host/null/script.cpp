@@ -30,6 +30,7 @@ enum class Action {
     Signal,
     On,
     Repeat,  // repeat until KIND [TEXT]: the lines up to its end, again and again
+    When,    // when KIND [TEXT]: the lines up to its end, each time such an event comes
     End
 };
 
@@ -50,9 +51,9 @@ struct Line {
     int button = 0;
     int x = 0, y = 0;
     int signal = 0;
-    std::string arg;    // the dump's file, or the kind an on or repeat line waits for
-    std::string match;  // the on or repeat line's text
-    size_t pair = 0;    // a repeat line's end, an end line's repeat
+    std::string arg;    // the dump's file, or the kind an on, repeat or when line waits for
+    std::string match;  // the on, repeat or when line's text
+    size_t pair = 0;    // a repeat or when line's end, an end line's repeat or when
 };
 
 std::vector<Line> g_lines;
@@ -61,6 +62,15 @@ uint32_t g_base = CLOCK_START;  // the time of the line before
 // The repeat block the cursor is in (its repeat line), or none.
 constexpr size_t NO_BLOCK = SIZE_MAX;
 size_t g_block = NO_BLOCK;
+// The when lines passed so far: each answers its event from then on. While
+// one of them runs, the script's place is kept and taken up again after it.
+std::vector<size_t> g_handlers;
+size_t g_handler = NO_BLOCK;
+struct Place {
+    size_t cursor, block;
+    uint32_t base;
+};
+Place g_resume{};
 
 const Key FIXED_KEYS[] = {
     {"Left", 0xCB, VK_LEFT, true},      {"Up", 0xC8, VK_UP, true},
@@ -159,6 +169,13 @@ bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* erro
         for (size_t i = 3; i < w.size(); ++i) line.match += (i > 3 ? " " : "") + w[i];
         return true;
     }
+    if (w[0] == "when") {
+        if (w.size() < 2) return fail(error, line, "a when line reads: when KIND [TEXT]");
+        line.action = Action::When;
+        line.arg = w[1];
+        for (size_t i = 2; i < w.size(); ++i) line.match += (i > 2 ? " " : "") + w[i];
+        return true;
+    }
     if (w[0] == "end") {
         if (w.size() != 1) return fail(error, line, "an end line holds nothing else");
         line.action = Action::End;
@@ -171,7 +188,7 @@ bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* erro
         for (size_t i = 2; i < w.size(); ++i) line.match += (i > 2 ? " " : "") + w[i];
         return true;
     }
-    if (w[0] != "at") return fail(error, line, "a line starts with at, on, repeat or end");
+    if (w[0] != "at") return fail(error, line, "a line starts with at, on, repeat, when or end");
     if (w.size() < 3) return fail(error, line, "an at line has a time and an action");
     std::string t = w[1];
     if (!t.empty() && t[0] == '+') {
@@ -274,39 +291,47 @@ void run_line(const Line& line) {
         case Action::Wait:  // only its time counts
         case Action::On:
         case Action::Repeat:
+        case Action::When:
         case Action::End:
             break;
     }
 }
 
-// Pairs each repeat with its end. A block holds no other block and waits
-// somewhere (an on line, or an at line some time after the line before),
-// so that its rounds take time; its at lines count from the line before.
+// Pairs each repeat and when with its end. A repeat holds no other repeat
+// and waits somewhere (an on line, or an at line some time after the line
+// before), so that its rounds take time; a when block may hold a repeat but
+// stands in no other block. The at lines of both count from the line before.
 bool pair_blocks(std::vector<Line>& lines, ScriptError* error) {
-    size_t open = NO_BLOCK;
+    size_t repeat = NO_BLOCK, when = NO_BLOCK;
     bool waits = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         Line& line = lines[i];
-        if (line.action == Action::Repeat) {
-            if (open != NO_BLOCK) return fail(error, line, "a repeat inside a repeat");
-            open = i;
+        if (line.action == Action::When) {
+            if (repeat != NO_BLOCK || when != NO_BLOCK)
+                return fail(error, line, "a when inside a block");
+            when = i;
+        } else if (line.action == Action::Repeat) {
+            if (repeat != NO_BLOCK) return fail(error, line, "a repeat inside a repeat");
+            repeat = i;
             waits = false;
         } else if (line.action == Action::End) {
-            if (open == NO_BLOCK) return fail(error, line, "an end without its repeat");
-            if (!waits)
+            size_t& open = repeat != NO_BLOCK ? repeat : when;
+            if (open == NO_BLOCK) return fail(error, line, "an end without its repeat or when");
+            if (&open == &repeat && !waits)
                 return fail(error, lines[open], "a repeat block waits nowhere (no on, no at +T)");
             lines[open].pair = i;
             line.pair = open;
             open = NO_BLOCK;
-        } else if (open != NO_BLOCK) {
+        } else if (repeat != NO_BLOCK || when != NO_BLOCK) {
             if (line.action == Action::On) waits = true;
             if (line.action != Action::On && !line.relative)
                 return fail(error, line,
-                            "an at line inside a repeat block counts from the line before (at +T)");
+                            "an at line inside a block counts from the line before (at +T)");
             if (line.action != Action::On && line.time > 0) waits = true;
         }
     }
-    if (open != NO_BLOCK) return fail(error, lines[open], "a repeat without its end");
+    if (repeat != NO_BLOCK) return fail(error, lines[repeat], "a repeat without its end");
+    if (when != NO_BLOCK) return fail(error, lines[when], "a when without its end");
     return true;
 }
 
@@ -326,19 +351,48 @@ bool waits_for_event(const Line& line, const char* kind, const std::string& fiel
 }
 
 // Passes over the block lines under the cursor: a repeat opens its block, an
-// end goes back to the block's first line.
+// end goes back to the block's first line; a when line is armed and its
+// lines passed over, and its end takes the script up where the event found
+// it.
 void settle() {
     while (g_cursor < g_lines.size()) {
         const Line& line = g_lines[g_cursor];
         if (line.action == Action::Repeat) {
             run_line(line);
             g_block = g_cursor++;
+        } else if (line.action == Action::When) {
+            run_line(line);
+            g_handlers.push_back(g_cursor);
+            g_cursor = line.pair + 1;
+        } else if (line.action == Action::End && g_lines[line.pair].action == Action::When) {
+            g_cursor = g_resume.cursor;
+            g_block = g_resume.block;
+            g_base = g_now;
+            g_handler = NO_BLOCK;
         } else if (line.action == Action::End) {
             g_cursor = line.pair + 1;
         } else {
             return;
         }
     }
+}
+
+// An event that a when line answers, while none runs: its lines run now,
+// the latest armed first.
+bool start_handler(const char* kind, const std::string& fields) {
+    if (g_handler != NO_BLOCK) return false;
+    for (size_t i = g_handlers.size(); i-- > 0;) {
+        const size_t when = g_handlers[i];
+        if (!waits_for_event(g_lines[when], kind, fields)) continue;
+        g_resume = {g_cursor, g_block, g_base};
+        g_handler = when;
+        g_cursor = when + 1;
+        g_block = NO_BLOCK;
+        g_base = g_now;
+        settle();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -398,6 +452,7 @@ void script_run_next() {
 
 void script_saw_event(const char* kind, const std::string& fields) {
     if (g_cursor >= g_lines.size()) return;
+    if (start_handler(kind, fields)) return;
     // The event that ends a block ends it wherever the block stands.
     if (g_block != NO_BLOCK && waits_for_event(g_lines[g_block], kind, fields)) {
         g_cursor = g_lines[g_block].pair + 1;
@@ -416,6 +471,9 @@ void script_saw_event(const char* kind, const std::string& fields) {
 bool script_waits_for(const char* kind) {
     if (g_cursor >= g_lines.size()) return false;
     if (g_block != NO_BLOCK && g_lines[g_block].arg == kind) return true;
+    if (g_handler == NO_BLOCK)
+        for (size_t when : g_handlers)
+            if (g_lines[when].arg == kind) return true;
     const Line& line = g_lines[g_cursor];
     return line.action == Action::On && line.arg == kind;
 }
@@ -425,6 +483,8 @@ void reset_script() {
     g_cursor = 0;
     g_base = CLOCK_START;
     g_block = NO_BLOCK;
+    g_handlers.clear();
+    g_handler = NO_BLOCK;
 }
 
 }  // namespace host::null
