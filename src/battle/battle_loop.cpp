@@ -84,12 +84,25 @@ void Tick_Battle_Gauges() {
     }
 }
 
+// Each slot's HP and FP after the turn, so that a run shows how a fight goes.
+int Append_Slot_Values(char* out, size_t size, const char* name, bool hp) {
+    int n = std::snprintf(out, size, ",\"%s\":[", name);
+    for (int s = 0; s < BATTLE_SLOTS && n > 0 && static_cast<size_t>(n) < size; ++s)
+        n += std::snprintf(out + n, size - n, "%s%d", s ? "," : "",
+                           hp ? g_fighters[s].hp : g_fighters[s].fp);
+    if (n > 0 && static_cast<size_t>(n) < size) n += std::snprintf(out + n, size - n, "]");
+    return n;
+}
+
 void Log_Battle_Turn(int slot, const char* action, int target) {
-    char fields[160];
+    char fields[400];
     char name[48];
     host::json_text(action ? action : "", name, sizeof name);
-    std::snprintf(fields, sizeof fields, "\"slot\":%d,\"cast\":%d,\"action\":%s,\"target\":%d",
-                  slot, g_fighters[slot].cast_id, name, target);
+    int n =
+        std::snprintf(fields, sizeof fields, "\"slot\":%d,\"cast\":%d,\"action\":%s,\"target\":%d",
+                      slot, g_fighters[slot].cast_id, name, target);
+    n += Append_Slot_Values(fields + n, sizeof fields - n, "hp", true);
+    Append_Slot_Values(fields + n, sizeof fields - n, "fp", false);
     host::log_event("battle_turn", fields);
 }
 

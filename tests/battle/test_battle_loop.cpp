@@ -69,12 +69,21 @@ TEST_F(BattleTurns, EqualSpeedsActInSlotOrderThePartyFirst) {
     EXPECT_EQ(Turns(), (std::vector<std::string>{"0:Exhausted", "1:Exhausted", "7:Act", "8:Act"}));
     EXPECT_EQ(g_fighters[0].gauge, 0);
     EXPECT_EQ(g_fighters[7].gauge, 0);
-    // The turn line names the cast and a target only when there is one.
-    for (const std::string& line : Events("battle_turn"))
+    // The turn line names the cast and a target only when there is one, and
+    // every slot's HP and FP as the turn left them.
+    for (const std::string& line : Events("battle_turn")) {
         if (json_int(line, "slot") == 0) {
             EXPECT_EQ(json_int(line, "cast"), 1);
             EXPECT_EQ(json_int(line, "target"), -1);
         }
+        std::string hp = "\"hp\":[", fp = "\"fp\":[";
+        for (int s = 0; s < BATTLE_SLOTS; ++s) {
+            hp += (s ? "," : "") + std::to_string(g_fighters[s].hp);
+            fp += (s ? "," : "") + std::to_string(g_fighters[s].fp);
+        }
+        EXPECT_NE(line.find(hp + "]"), std::string::npos) << line;
+        EXPECT_NE(line.find(fp + "]"), std::string::npos) << line;
+    }
 }
 
 TEST_F(BattleTurns, SpeedHundredActsTwicePerTurnOfSpeedFifty) {
