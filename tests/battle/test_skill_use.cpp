@@ -99,7 +99,7 @@ class PartyMoves : public FighterWorld {
         Fight(LINE_UP);
     }
     // Enemies of AI types 2, 1 and 0.
-    const Members LINE_UP = {{0, CAST_MAGE}, {7, 44}, {8, 59}, {9, 33}};
+    const Members LINE_UP = {{0, CAST_MAGE}, {7, 44}, {8, 62}, {9, 33}};
 };
 
 TEST_F(PartyMoves, OneOpponent) {
@@ -216,7 +216,7 @@ TEST_F(PartyMoves, EveryOpponent) {
     Rand({0, 5, 0});
     Party_Skill_On_All(0, g_move_table[156]);  // 260 on every opponent
     EXPECT_EQ(g_fighters[7].hp, g_cast[44].hp - 260);
-    EXPECT_EQ(g_fighters[8].hp, g_cast[59].hp - 260);
+    EXPECT_EQ(g_fighters[8].hp, g_cast[62].hp - 260);
     EXPECT_EQ(g_fighters[9].hp, hp9);
     // The pools of the standing enemies.
     Party_Skill_On_All(0, g_move_table[2]);  // anger 5

@@ -98,8 +98,40 @@ RegionStart Laconia_Start() {
     start.flags = {{0, 1}, {3, 1}};
     start.friends = {{1, 1}};
     start.party = {0, 0, 2, 10, 0};  // Hiram and his toy
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    // Seasite's poachers: their exp raised the hero, Hiram and the toy a
+    // level, their soul stones and money are in, three healings are spent.
+    start.money = 178;
+    start.inventory = {{1, 3}, {3, 4}, {8, 1}, {130, 2}};
+    start.members = {
+        {.cast = 0,
+         .level = 2,
+         .hp_max = 100,
+         .exp = 104,
+         .attack = 16,
+         .power = 13,
+         .exp_next = 220},
+        {.cast = 1,
+         .level = 6,
+         .hp_max = 235,
+         .exp = 413,
+         .attack = 18,
+         .power = 18,
+         .exp_next = 600},
+        {.cast = 15,
+         .level = 6,
+         .hp_max = 125,
+         .exp = 411,
+         .attack = 3,
+         .power = 3,
+         .exp_next = 860},
+        {.cast = 20,
+         .level = 6,
+         .hp_max = 270,
+         .exp = 411,
+         .attack = 12,
+         .power = 12,
+         .exp_next = 960},
+    };
     start.encounters = {70, 54, 46, 68, 64};
     start.bat = 60;
     start.war = 6;

@@ -51,6 +51,7 @@ void Apply_Members(const RegionStart& start, std::vector<CastRecord>* rows) {
         if (m.exp >= 0) c.exp = m.exp;
         if (m.attack >= 0) c.attack = static_cast<int16_t>(m.attack);
         if (m.power >= 0) c.power = static_cast<int16_t>(m.power);
+        if (m.exp_next >= 0) c.exp_next = static_cast<int16_t>(m.exp_next);
     }
 }
 

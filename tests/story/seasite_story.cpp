@@ -91,8 +91,17 @@ RegionStart Seasite_Start() {
     start.hero = FROM_COPPER;
     start.story = 15;
     start.flags = {{0, 1}};  // Copper's first meeting with Jelros raised it
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    // Copper's wild dog: its exp raised the boy a level, its drop and money
+    // are in; the healing he took against it is spent.
+    start.money = 116;
+    start.inventory = {{1, 6}, {3, 4}, {8, 1}};
+    start.members = {{.cast = 0,
+                      .level = 2,
+                      .hp_max = 100,
+                      .exp = 104,
+                      .attack = 16,
+                      .power = 13,
+                      .exp_next = 220}};
     start.encounters = {57, 75, 88, 68, 81, 64, 93};
     start.bat = 60;
     start.war = 5;
@@ -160,7 +169,9 @@ void Play_Seasite(StoryScript& s) {
     s.Walk_To(AMBUSH_LINE, {.closed = Sanctuary_Actor_Cells()});
     if (BATTLES_LANDED) {
         s.Talk_Until("battle", "\"phase\":\"start\"");
-        s.Win_Battle({59, 67});
+        // The poachers strike at the hero while he stands: the best moves,
+        // and every third menu the cheapest healing for him.
+        s.Fight_Healing({59, 67}, 1, 2, 2, 0);
     }
     s.Talk_Until_Story(20);
     s.Wait_Handler();

@@ -65,6 +65,10 @@ constexpr Cell ITEM_ICON = {90, 346};
 constexpr Cell ESCAPE_ICON = {58, 378};
 constexpr Cell FIRST_ITEM_ROW = {100, 369};
 constexpr Cell LONE_HERO_ANCHOR = {435, 365};
+// The hero's anchor when one or two members stand with him (slot 0 of the
+// pair's and of the trio's places).
+constexpr Cell PAIRED_HERO_ANCHOR = {530, 320};
+constexpr Cell HERO_WITH_TWO_ANCHOR = {435, 365};
 
 std::string Xy(Cell c) { return std::to_string(c.x) + " " + std::to_string(c.y); }
 
@@ -480,6 +484,40 @@ void StoryScript::Fight(const std::vector<int>& enemies) {
     const std::vector<Cell> clicks = Enemy_Clicks(enemies);
     Line("repeat until battle \"phase\":\"end\"");
     Skill_Turn(clicks);
+    Line("end");
+    Battle_Results();
+}
+
+// Whoever's menu it is takes the item of that row of the battle's item list
+// and gives it to the hero (who draws the enemies' blows while he stands);
+// a menu left open passes as Skill_Turn's does.
+void StoryScript::Heal_Hero_Turn(Cell hero, int item_row) {
+    On("file_open", "face");
+    At(MOUSE_GAP, "click left " + Xy(ITEM_ICON));
+    At(SCREEN_GAP + MOUSE_GAP,
+       "click left " + Xy({FIRST_ITEM_ROW.x, FIRST_ITEM_ROW.y + MOVE_ROW * item_row}));
+    At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(hero));
+    At(SCREEN_GAP, "click right " + Xy(MOUSE_REST));
+    At(SCREEN_GAP, "click right " + Xy(MOUSE_REST));
+    At(SCREEN_GAP, "tap Escape");
+}
+
+void StoryScript::Fight_Healing(const std::vector<int>& enemies, int hero_cast, int members,
+                                int moves, int item_row) {
+    if (!BATTLES_LANDED) return;
+    const std::vector<Cell> clicks = Enemy_Clicks(enemies);
+    std::vector<CastRecord> kept(g_cast, g_cast + CAST_COUNT);
+    Init_Party_Cast();
+    const Cell anchor = members <= 1   ? LONE_HERO_ANCHOR
+                        : members == 2 ? PAIRED_HERO_ANCHOR
+                                       : HERO_WITH_TWO_ANCHOR;
+    const Cell hero = hero_cast >= 0 && hero_cast < CAST_COUNT
+                          ? Frame_Middle(g_cast[hero_cast].sprite_file, anchor)
+                          : Cell{0, 0};
+    std::copy(kept.begin(), kept.end(), g_cast);
+    Line("repeat until battle \"phase\":\"end\"");
+    for (int i = 0; i < moves; ++i) Skill_Turn(clicks);
+    Heal_Hero_Turn(hero, item_row);
     Line("end");
     Battle_Results();
 }

@@ -136,6 +136,14 @@ class StoryScript {
     // them; a member that can use no move (a companion gone, too little FP)
     // defends or passes. Until the battle ends, then the result screens.
     void Fight(const std::vector<int>& enemies);
+    // The same with the party's healing: after every `moves` menus the next
+    // one, whoever's it is, gives the hero the item in row item_row of the
+    // battle's item list (the held items by id, row 0 the cheapest
+    // healing). hero_cast: the hero's cast row; members: how many party
+    // members stand in the battle (1-3), which says where the set-up
+    // stands him.
+    void Fight_Healing(const std::vector<int>& enemies, int hero_cast, int members, int moves,
+                       int item_row);
     // The status menu (F1), its Load button and the slot's row: the party
     // stands where the game was saved, every member at full HP and FP.
     void Load_From_Menu(int slot);
@@ -153,6 +161,7 @@ class StoryScript {
     void On(const std::string& kind, const std::string& text = "");
     void Tap_Step(char step, bool moves, const std::string& where);
     void Skill_Turn(const std::vector<Cell>& enemies);
+    void Heal_Hero_Turn(Cell hero, int item_row);
     void Battle_Results();
     std::vector<Cell> Enemy_Clicks(const std::vector<int>& enemies);
     void Attack_Turn(const std::vector<Cell>& enemies);

@@ -46,7 +46,7 @@ TEST_F(LaconiaStory, TheRoyalCityIsPlayedFromItsFirstStepToGeris) {
     World reward = At("laconia-reward.json");
     EXPECT_EQ(reward.Story(), 22);
     EXPECT_EQ(reward.Int("map_no"), 1);
-    EXPECT_EQ(reward.Int("money"), 100);
+    EXPECT_EQ(reward.Int("money"), story::Laconia_Start().money);
 
     // The two shows, each on the battle screen and back on the map.
     EXPECT_EQ(At("laconia-water-show.json").Array("flag").at(33), 1);

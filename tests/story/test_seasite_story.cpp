@@ -40,7 +40,7 @@ TEST_F(SeasiteStory, TheTouristTownIsPlayedFromItsFirstStepToLaconia) {
     World toy = At("seasite-toy.json");
     EXPECT_EQ(toy.Story(), 16);
     EXPECT_EQ(toy.Int("map_no"), 2);  // the park
-    EXPECT_EQ(toy.Int("money"), 100);
+    EXPECT_EQ(toy.Int("money"), story::Seasite_Start().money);
 
     World stranger = At("seasite-stranger.json");
     EXPECT_EQ(stranger.Story(), 17);
