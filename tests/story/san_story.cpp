@@ -56,12 +56,51 @@ RegionStart San_Start() {
     start.flags = {{0, 1}, {3, 1}, {33, 2}};
     start.friends = {{1, 1}, {2, 1}};
     start.party = {0, 3, 2, 10, 15};  // Rita, Hiram, his toy and her pet
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    // What the base's three fights leave: their money and the commander's
+    // drops, the levels they gave; the pet's strength raised in them stays.
+    start.money = 277;
+    start.inventory = {{1, 8}, {3, 4}, {130, 5}};
     start.encounters = {41, 42, 73, 43, 34, 63};
     start.bat = 60;
     start.war = 14;
     start.camp_allowed = 1;
+    start.members = {
+        {.cast = 1,
+         .level = 7,
+         .hp_max = 270,
+         .exp = 784,
+         .attack = 21,
+         .power = 21,
+         .exp_next = 1100},
+        {.cast = 5,
+         .level = 10,
+         .hp_max = 70,
+         .exp = 784,
+         .attack = 3,
+         .power = 3,
+         .exp_next = 2100},
+        {.cast = 15,
+         .level = 7,
+         .hp_max = 150,
+         .exp = 1165,
+         .attack = 6,
+         .power = 6,
+         .exp_next = 1280},
+        {.cast = 20,
+         .level = 7,
+         .hp_max = 280,
+         .exp = 1165,
+         .attack = 15,
+         .power = 15,
+         .exp_next = 2240},
+        {.cast = 25,
+         .level = 10,
+         .hp_max = 290,
+         .exp = 381,
+         .attack = 54,
+         .power = 15,
+         .exp_next = 2100},
+    };
     return start;
 }
 

@@ -58,6 +58,9 @@ std::string cast_rows() {
         number(row, "fp", c.fp);
         number(row, "fp_max", c.fp_max);
         number(row, "exp", c.exp);
+        number(row, "exp_next", c.exp_next);
+        number(row, "attack", c.attack);
+        number(row, "power", c.power);
         number(row, "down", c.down);
         list += std::string(i ? "," : "") + "{" + row + "}";
     }
