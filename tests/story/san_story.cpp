@@ -34,6 +34,7 @@ constexpr int CHIEFS_TENT_FACING = 1;
 // nearest row where the camp's quiet begins again is the north-east way's.
 constexpr Cell QUIET_ROW = {101, 102};    // event 222
 constexpr Cell TO_THE_PLAIN = {84, 233};  // event 208
+constexpr Cell WILD_GROUND = {84, 225};   // event 223, the south-east way's
 constexpr Cell TO_ZALTIS = {34, 141};     // event 206
 
 // The rows that set the camp's quiet (222) and the wild ground (223).
@@ -42,6 +43,10 @@ const std::vector<int> ZONE_ROWS = {222, 223};
 const std::vector<int> YOUNG_BANDITS = {79, 80};
 const std::vector<int> JELROS_AND_HAGEN = {89, 90};
 const std::vector<int> CHIEF = {91};
+
+// Rita's bell raises her pet's attack at every battle: by San its blow
+// outdoes its one move.
+const FightPlan PETS_STRIKE = {.pets_strike = true};
 
 }  // namespace
 
@@ -114,17 +119,23 @@ void Play_San(StoryScript& s) {
     s.Walk_To(DOWN_TO_THE_CAMP);
     s.Arrive(CAMP, IN_THE_CAMP);
     s.Walk_To(HAGENS_LINE, {.events = ZONE_ROWS});
-    Talk_Then_Win(s, YOUNG_BANDITS);
-    Talk_Then_Win(s, JELROS_AND_HAGEN);
+    Talk_Then_Win(s, YOUNG_BANDITS, PETS_STRIKE);
+    Talk_Then_Win(s, JELROS_AND_HAGEN, PETS_STRIKE);
     s.Talk_Until_Story(38);
     s.Wait_Handler();
     s.Now_At(AFTER_THE_FIGHTS);
     s.Dump("san-hagen.json");
 
+    // The fights leave the party worn: out to the wild ground by the
+    // south-east way, where a camp may be made, and back rested.
+    s.Walk_To(WILD_GROUND, {.events = ZONE_ROWS});
+    s.Camp_From_Menu();
+    s.Dump("san-rested.json");
+
     // Step 38: the chief in his tent and his green creature; at the camp
     // that night it speaks.
-    s.Examine_At(CHIEFS_TENT, CHIEFS_TENT_FACING);
-    Talk_Then_Win(s, CHIEF);
+    s.Examine_At(CHIEFS_TENT, CHIEFS_TENT_FACING, {.events = ZONE_ROWS});
+    Talk_Then_Win(s, CHIEF, PETS_STRIKE);
     s.Talk_Until_Story(39);
     s.Leave_Camp();
     s.Wait_Handler();
