@@ -52,6 +52,7 @@ void Apply_Members(const RegionStart& start, std::vector<CastRecord>* rows) {
         if (m.attack >= 0) c.attack = static_cast<int16_t>(m.attack);
         if (m.power >= 0) c.power = static_cast<int16_t>(m.power);
         if (m.exp_next >= 0) c.exp_next = static_cast<int16_t>(m.exp_next);
+        if (m.tool_item >= 0) c.tool_item = m.tool_item;
     }
 }
 
@@ -203,8 +204,9 @@ std::vector<std::string> Member_Differences(const World& w, const RegionStart& s
     std::vector<std::string> out;
     for (const RegionStart::Member& m : start.members) {
         const std::pair<const char*, int> fields[] = {
-            {"level", m.level},   {"hp_max", m.hp_max}, {"fp_max", m.fp_max},    {"exp", m.exp},
-            {"attack", m.attack}, {"power", m.power},   {"exp_next", m.exp_next}};
+            {"level", m.level},       {"hp_max", m.hp_max},      {"fp_max", m.fp_max},
+            {"exp", m.exp},           {"attack", m.attack},      {"power", m.power},
+            {"exp_next", m.exp_next}, {"tool_item", m.tool_item}};
         for (auto [name, want] : fields) {
             if (want < 0) continue;
             long got = w.Cast_Field(m.cast, name);

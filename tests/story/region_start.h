@@ -35,6 +35,7 @@ struct RegionStart {
         int level = -1, hp_max = -1, fp_max = -1, exp = -1;
         int attack = -1, power = -1;  // each level up adds 3 to both
         int exp_next = -1;
+        int tool_item = -1;  // what joining gives a companion owner
     };
     std::vector<Member> members;  // cast rows that differ from their starting values
 };

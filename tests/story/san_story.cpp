@@ -62,7 +62,8 @@ RegionStart San_Start() {
     start.friends = {{1, 1}, {2, 1}};
     start.party = {0, 3, 2, 10, 15};  // Rita, Hiram, his toy and her pet
     // What the base's three fights leave: their money and the commander's
-    // drops, the levels they gave; the pet's strength raised in them stays.
+    // drops, the levels they gave; the pet's strength raised in them stays,
+    // and Rita keeps the bell she came with.
     start.money = 277;
     start.inventory = {{1, 8}, {3, 4}, {130, 5}};
     start.encounters = {41, 42, 73, 43, 34, 63};
@@ -83,7 +84,8 @@ RegionStart San_Start() {
          .exp = 784,
          .attack = 3,
          .power = 3,
-         .exp_next = 2100},
+         .exp_next = 2100,
+         .tool_item = 110},
         {.cast = 15,
          .level = 7,
          .hp_max = 150,

@@ -61,6 +61,7 @@ std::string cast_rows() {
         number(row, "exp_next", c.exp_next);
         number(row, "attack", c.attack);
         number(row, "power", c.power);
+        number(row, "tool_item", c.tool_item);
         number(row, "down", c.down);
         list += std::string(i ? "," : "") + "{" + row + "}";
     }
