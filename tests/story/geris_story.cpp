@@ -130,10 +130,10 @@ const std::vector<int> COMMANDER = {76};
 
 }  // namespace
 
-void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies) {
+void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies, const FightPlan& plan) {
     if (!BATTLES_LANDED) return;
     s.Talk_Until("battle", "\"phase\":\"start\"");
-    s.Fight(enemies);
+    s.Fight(enemies, plan);
 }
 
 RegionStart Geris_Start() {

@@ -31,6 +31,6 @@ constexpr int64_t GERIS_UNTIL_MS = 1200000;
 // The lines of a scene up to its scripted battle, and the battle fought
 // with the party's moves. Until the battle system has landed the battle
 // passes by itself and the lines are left to the talk that follows.
-void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies);
+void Talk_Then_Win(StoryScript& s, const std::vector<int>& enemies, const FightPlan& plan = {});
 
 }  // namespace story

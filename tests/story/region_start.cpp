@@ -52,6 +52,7 @@ void Apply_Members(const RegionStart& start, std::vector<CastRecord>* rows) {
         if (m.attack >= 0) c.attack = static_cast<int16_t>(m.attack);
         if (m.power >= 0) c.power = static_cast<int16_t>(m.power);
         if (m.exp_next >= 0) c.exp_next = static_cast<int16_t>(m.exp_next);
+        if (m.tool_item >= 0) c.tool_item = m.tool_item;
     }
 }
 
@@ -132,11 +133,13 @@ long World::Count(int item) const {
     return Numbers_After(json, at + key.size()).at(0);
 }
 
-long World::Level(int cast) const {
+long World::Cast_Field(int cast, const char* name) const {
     const size_t at = json.find("{\"row\":" + std::to_string(cast) + ",");
     if (at == std::string::npos) return -1;
-    return json_int(json.substr(at, json.find('}', at) - at), "level");
+    return json_int(json.substr(at, json.find('}', at) - at), name);
 }
+
+long World::Level(int cast) const { return Cast_Field(cast, "level"); }
 
 std::vector<std::string> Differences(const World& w, const RegionStart& start) {
     std::vector<std::string> out;
@@ -194,6 +197,24 @@ std::vector<std::string> Differences(const World& w, const RegionStart& start) {
     Apply_Members(start, &rows);
     for (int cast = 0; cast <= CAST_PARTY_LAST; ++cast)
         check("level of cast " + std::to_string(cast), w.Level(cast), rows[cast].level);
+    return out;
+}
+
+std::vector<std::string> Member_Differences(const World& w, const RegionStart& start) {
+    std::vector<std::string> out;
+    for (const RegionStart::Member& m : start.members) {
+        const std::pair<const char*, int> fields[] = {
+            {"level", m.level},       {"hp_max", m.hp_max},      {"fp_max", m.fp_max},
+            {"exp", m.exp},           {"attack", m.attack},      {"power", m.power},
+            {"exp_next", m.exp_next}, {"tool_item", m.tool_item}};
+        for (auto [name, want] : fields) {
+            if (want < 0) continue;
+            long got = w.Cast_Field(m.cast, name);
+            if (got != want)
+                out.push_back(std::string(name) + " of cast " + std::to_string(m.cast) + ": " +
+                              std::to_string(got) + ", the start says " + std::to_string(want));
+        }
+    }
     return out;
 }
 

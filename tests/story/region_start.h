@@ -34,7 +34,8 @@ struct RegionStart {
         int cast;
         int level = -1, hp_max = -1, fp_max = -1, exp = -1;
         int attack = -1, power = -1;  // each level up adds 3 to both
-        int exp_next = -1;            // the threshold the level reached set
+        int exp_next = -1;   // the threshold the level reached set
+        int tool_item = -1;  // what joining gives a companion owner
     };
     std::vector<Member> members;  // cast rows that differ from their starting values
 };
@@ -53,7 +54,8 @@ struct World {
     long Story() const;
     Cell Hero() const;           // his cell
     long Count(int item) const;  // the inventory count of an item
-    // The level of a cast row.
+    // A field of a cast row (its level, hp_max, exp ...); -1 without the row.
+    long Cast_Field(int cast, const char* name) const;
     long Level(int cast) const;
 };
 
@@ -61,5 +63,9 @@ struct World {
 // (the fields the start sets; the encounter count aside, which is rolled):
 // one line each.
 std::vector<std::string> Differences(const World& world, const RegionStart& start);
+
+// Where the cast rows of a dump differ from the fields a start's members set:
+// one line each.
+std::vector<std::string> Member_Differences(const World& world, const RegionStart& start);
 
 }  // namespace story

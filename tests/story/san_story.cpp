@@ -34,6 +34,7 @@ constexpr int CHIEFS_TENT_FACING = 1;
 // nearest row where the camp's quiet begins again is the north-east way's.
 constexpr Cell QUIET_ROW = {101, 102};    // event 222
 constexpr Cell TO_THE_PLAIN = {84, 233};  // event 208
+constexpr Cell WILD_GROUND = {84, 225};   // event 223, the south-east way's
 constexpr Cell TO_ZALTIS = {34, 141};     // event 206
 
 // The rows that set the camp's quiet (222) and the wild ground (223).
@@ -42,6 +43,10 @@ const std::vector<int> ZONE_ROWS = {222, 223};
 const std::vector<int> YOUNG_BANDITS = {79, 80};
 const std::vector<int> JELROS_AND_HAGEN = {89, 90};
 const std::vector<int> CHIEF = {91};
+
+// Rita's bell raises her pet's attack at every battle: by San its blow
+// outdoes its one move.
+const FightPlan PETS_STRIKE = {.pets_strike = true};
 
 }  // namespace
 
@@ -56,12 +61,53 @@ RegionStart San_Start() {
     start.flags = {{0, 1}, {3, 1}, {33, 2}};
     start.friends = {{1, 1}, {2, 1}};
     start.party = {0, 3, 2, 10, 15};  // Rita, Hiram, his toy and her pet
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    // What the base's three fights leave: their money and the commander's
+    // drops, the levels they gave; the pet's strength raised in them stays,
+    // and Rita keeps the bell she came with.
+    start.money = 277;
+    start.inventory = {{1, 8}, {3, 4}, {130, 5}};
     start.encounters = {41, 42, 73, 43, 34, 63};
     start.bat = 60;
     start.war = 14;
     start.camp_allowed = 1;
+    start.members = {
+        {.cast = 1,
+         .level = 7,
+         .hp_max = 270,
+         .exp = 784,
+         .attack = 21,
+         .power = 21,
+         .exp_next = 1100},
+        {.cast = 5,
+         .level = 10,
+         .hp_max = 70,
+         .exp = 784,
+         .attack = 3,
+         .power = 3,
+         .exp_next = 2100,
+         .tool_item = 110},
+        {.cast = 15,
+         .level = 7,
+         .hp_max = 150,
+         .exp = 1165,
+         .attack = 6,
+         .power = 6,
+         .exp_next = 1280},
+        {.cast = 20,
+         .level = 7,
+         .hp_max = 280,
+         .exp = 1165,
+         .attack = 15,
+         .power = 15,
+         .exp_next = 2240},
+        {.cast = 25,
+         .level = 10,
+         .hp_max = 290,
+         .exp = 381,
+         .attack = 54,
+         .power = 15,
+         .exp_next = 2100},
+    };
     return start;
 }
 
@@ -75,17 +121,23 @@ void Play_San(StoryScript& s) {
     s.Walk_To(DOWN_TO_THE_CAMP);
     s.Arrive(CAMP, IN_THE_CAMP);
     s.Walk_To(HAGENS_LINE, {.events = ZONE_ROWS});
-    Talk_Then_Win(s, YOUNG_BANDITS);
-    Talk_Then_Win(s, JELROS_AND_HAGEN);
+    Talk_Then_Win(s, YOUNG_BANDITS, PETS_STRIKE);
+    Talk_Then_Win(s, JELROS_AND_HAGEN, PETS_STRIKE);
     s.Talk_Until_Story(38);
     s.Wait_Handler();
     s.Now_At(AFTER_THE_FIGHTS);
     s.Dump("san-hagen.json");
 
+    // The fights leave the party worn: out to the wild ground by the
+    // south-east way, where a camp may be made, and back rested.
+    s.Walk_To(WILD_GROUND, {.events = ZONE_ROWS});
+    s.Camp_From_Menu();
+    s.Dump("san-rested.json");
+
     // Step 38: the chief in his tent and his green creature; at the camp
     // that night it speaks.
-    s.Examine_At(CHIEFS_TENT, CHIEFS_TENT_FACING);
-    Talk_Then_Win(s, CHIEF);
+    s.Examine_At(CHIEFS_TENT, CHIEFS_TENT_FACING, {.events = ZONE_ROWS});
+    Talk_Then_Win(s, CHIEF, PETS_STRIKE);
     s.Talk_Until_Story(39);
     s.Leave_Camp();
     s.Wait_Handler();

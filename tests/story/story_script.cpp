@@ -459,6 +459,7 @@ constexpr int MOVE_ROW = 16;
 // first: tried in this order, each member takes the first it can pay for.
 constexpr int MOVE_ROWS_TRIED[] = {3, 1, 0};
 constexpr Cell MENU_LOAD_BUTTON = {588, 284};
+constexpr Cell MENU_CAMP_BUTTON = {588, 328};
 
 }  // namespace
 
@@ -468,22 +469,33 @@ constexpr Cell MENU_LOAD_BUTTON = {588, 284};
 // Defense, then Escape, which passes a turn at any menu. The clicks come
 // before the key, which acts at once, so that the next menu opens after the
 // last of them.
-void StoryScript::Skill_Turn(const std::vector<Cell>& enemies) {
+void StoryScript::Skill_Turn(const std::vector<Cell>& enemies, const FightPlan& plan) {
     On("file_open", "face");
     At(MOUSE_GAP, "click left " + Xy(SKILL_ICON));
-    for (int row : MOVE_ROWS_TRIED)
+    for (int row : MOVE_ROWS_TRIED) {
+        if (plan.pets_strike && row == 0) continue;
         At(SCREEN_GAP, "click left " + Xy({MOVE_ROW_X, MOVE_ROW_TOP + MOVE_ROW * row}));
+    }
     for (Cell enemy : enemies) At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(enemy));
     At(SCREEN_GAP, "click right " + Xy(MOUSE_REST));
+    if (plan.pets_strike) {
+        // Defense last, and no key: a member left with neither move nor
+        // blow (the toy owner without his toy) guards, and nothing is left
+        // over for the next menu.
+        At(SCREEN_GAP, "click left " + Xy(ATTACK_ICON));
+        for (Cell enemy : enemies) At(SCREEN_GAP + MOUSE_GAP, "click left " + Xy(enemy));
+        At(SCREEN_GAP, "click left " + Xy(DEFENSE_ICON));
+        return;
+    }
     At(SCREEN_GAP, "click left " + Xy(DEFENSE_ICON));
     At(SCREEN_GAP, "tap Escape");
 }
 
-void StoryScript::Fight(const std::vector<int>& enemies) {
+void StoryScript::Fight(const std::vector<int>& enemies, const FightPlan& plan) {
     if (!BATTLES_LANDED) return;
     const std::vector<Cell> clicks = Enemy_Clicks(enemies);
     Line("repeat until battle \"phase\":\"end\"");
-    Skill_Turn(clicks);
+    Skill_Turn(clicks, plan);
     Line("end");
     Battle_Results();
 }
@@ -516,7 +528,7 @@ void StoryScript::Fight_Healing(const std::vector<int>& enemies, int hero_cast, 
                           : Cell{0, 0};
     std::copy(kept.begin(), kept.end(), g_cast);
     Line("repeat until battle \"phase\":\"end\"");
-    for (int i = 0; i < moves; ++i) Skill_Turn(clicks);
+    for (int i = 0; i < moves; ++i) Skill_Turn(clicks, {});
     Heal_Hero_Turn(hero, item_row);
     Line("end");
     Battle_Results();
@@ -536,6 +548,18 @@ void StoryScript::Load_From_Menu(int slot) {
     At(MOUSE_GAP, "mouse up left");
     At(MOUSE_GAP, "mouse move " + Xy(MOUSE_REST));
     On("load_screen", "\"phase\":\"close\"");
+    Pause(3 * SCREEN_GAP);
+}
+
+void StoryScript::Camp_From_Menu() {
+    At(SCREEN_GAP, "tap F1");
+    On("file_open", "Screen02");
+    At(3 * SCREEN_GAP, "mouse move " + Xy(MENU_CAMP_BUTTON));
+    At(MOUSE_GAP, "mouse down left");
+    On("camp", "\"phase\":\"start\"");
+    At(MOUSE_GAP, "mouse up left");
+    At(MOUSE_GAP, "mouse move " + Xy(MOUSE_REST));
+    Leave_Camp();
     Pause(3 * SCREEN_GAP);
 }
 

@@ -33,6 +33,14 @@ struct ExpectedStep {
     std::string where;  // the script step that took it, for the report
 };
 
+// How Fight plays each member's menu.
+struct FightPlan {
+    // Moves past the first row only: a member whose list holds nothing more
+    // (a pet owner, whose pet's one move is weaker than its blow once her
+    // bell has raised its attack) takes the Attack command instead.
+    bool pets_strike = false;
+};
+
 class StoryScript {
   public:
     // data: the data tree the run uses (its maps are read for Walk_To);
@@ -135,7 +143,7 @@ class StoryScript {
     // takes the best it can pay for), on the enemies as Win_Battle clicks
     // them; a member that can use no move (a companion gone, too little FP)
     // defends or passes. Until the battle ends, then the result screens.
-    void Fight(const std::vector<int>& enemies);
+    void Fight(const std::vector<int>& enemies, const FightPlan& plan = {});
     // The same with the party's healing: after every `moves` menus the next
     // one, whoever's it is, gives the hero the item in row item_row of the
     // battle's item list (the held items by id, row 0 the cheapest
@@ -147,6 +155,10 @@ class StoryScript {
     // The status menu (F1), its Load button and the slot's row: the party
     // stands where the game was saved, every member at full HP and FP.
     void Load_From_Menu(int slot);
+    // The status menu (F1) and its Camp button, where the map allows it: the
+    // camp of the current step, its save point passed by, and the party back
+    // where it made camp, every member at full HP and FP.
+    void Camp_From_Menu();
 
     std::string Text() const { return text_.str(); }
     const std::vector<ExpectedStep>& Expected_Steps() const { return steps_; }
@@ -160,7 +172,7 @@ class StoryScript {
     void At(int ms, const std::string& action);
     void On(const std::string& kind, const std::string& text = "");
     void Tap_Step(char step, bool moves, const std::string& where);
-    void Skill_Turn(const std::vector<Cell>& enemies);
+    void Skill_Turn(const std::vector<Cell>& enemies, const FightPlan& plan);
     void Heal_Hero_Turn(Cell hero, int item_row);
     void Battle_Results();
     std::vector<Cell> Enemy_Clicks(const std::vector<int>& enemies);

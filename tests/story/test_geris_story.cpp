@@ -102,6 +102,8 @@ TEST_F(GerisStory, TheTrainersCommunityIsPlayedFromItsFirstStepToSan) {
     EXPECT_EQ(log.Villages().back(), 6);
     for (const std::string& d : story::Differences(san, story::San_Start()))
         ADD_FAILURE() << "into San: " << d;
+    for (const std::string& d : story::Member_Differences(san, story::San_Start()))
+        ADD_FAILURE() << "into San: " << d;
 
     // The camps: Rita's, Hiram's return, and the one in the hollow.
     EXPECT_EQ(r.events("camp", "\"phase\":\"end\"").size(), 3u);

@@ -38,10 +38,19 @@ TEST_F(SanStory, TheBanditsCampgroundIsPlayedFromItsFirstStepToZaltis) {
     // camp, where the quiet holds.
     World hagen = At("san-hagen.json");
     EXPECT_EQ(hagen.Story(), 38);
-    EXPECT_EQ(hagen.Text("map_file"), "Map\\SAN.MAP");
+    // (the battles reload the layers under their other name)
+    EXPECT_EQ(hagen.Text("map_file"), "Map\\SAN.MA2");
     EXPECT_EQ(hagen.Hero(), (Cell{67, 162}));
     EXPECT_EQ(hagen.Int("bat"), 0);
     EXPECT_EQ(r.events("map", "Elam0").size(), 1u);
+
+    // Worn by the two fights, the party camps on the wild ground and comes
+    // back to the same step, every member whole.
+    World rested = At("san-rested.json");
+    EXPECT_EQ(rested.Story(), 38);
+    EXPECT_EQ(rested.Int("camp_allowed"), 1);
+    for (int cast : {1, 5, 15, 20, 25})
+        EXPECT_EQ(rested.Cast_Field(cast, "hp"), rested.Cast_Field(cast, "hp_max")) << cast;
 
     // The creature joins (both companion slots stay as they were) and speaks
     // at the camp; the party is back outside the chief's tent.
@@ -52,7 +61,7 @@ TEST_F(SanStory, TheBanditsCampgroundIsPlayedFromItsFirstStepToZaltis) {
     EXPECT_EQ(xiaomu.Array("party").at(2), 2);
     EXPECT_EQ(xiaomu.Hero(), (Cell{87, 112}));
     EXPECT_EQ(xiaomu.Int("camp_allowed"), 1);
-    EXPECT_EQ(r.events("camp", "\"phase\":\"end\"").size(), 1u);
+    EXPECT_EQ(r.events("camp", "\"phase\":\"end\"").size(), 2u);
 
     // Onto the plain of Zaltis.
     World zaltis = At("san-end.json");

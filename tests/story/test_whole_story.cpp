@@ -71,9 +71,9 @@ TEST_F(WholeStory, IsPlayedFromGerisToZaltis) {
     std::iota(steps.begin(), steps.end(), 25);
     EXPECT_EQ(log.Steps(), steps);
     // Geris and Rita's camp, Hiram's camp, the two rests at the base's heart
-    // (each load enters Geris again), the camp in the hollow; San and the
-    // creature's camp; Zaltis.
-    EXPECT_EQ(log.Villages(), (std::vector<long>{4, 5, 4, 5, 4, 4, 4, 5, 4, 6, 5, 6, 8}));
+    // (each load enters Geris again), the camp in the hollow; San, the rest
+    // after Hagen's fights and the creature's camp; Zaltis.
+    EXPECT_EQ(log.Villages(), (std::vector<long>{4, 5, 4, 5, 4, 4, 4, 5, 4, 6, 5, 6, 5, 6, 8}));
     if (story::BATTLES_LANDED) {
         std::vector<std::string> fought;
         for (const story::StoryLog::Battle& b : log.Battles())

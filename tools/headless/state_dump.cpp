@@ -58,6 +58,10 @@ std::string cast_rows() {
         number(row, "fp", c.fp);
         number(row, "fp_max", c.fp_max);
         number(row, "exp", c.exp);
+        number(row, "exp_next", c.exp_next);
+        number(row, "attack", c.attack);
+        number(row, "power", c.power);
+        number(row, "tool_item", c.tool_item);
         number(row, "down", c.down);
         list += std::string(i ? "," : "") + "{" + row + "}";
     }
