@@ -200,6 +200,10 @@ std::vector<std::string> Differences(const World& w, const RegionStart& start) {
     return out;
 }
 
+// Each battle's award rolls a point or four per member, so two plays of the
+// same battles end a few points of exp apart: exp is compared within this.
+constexpr long EXP_ROLL_SLACK = 20;
+
 std::vector<std::string> Member_Differences(const World& w, const RegionStart& start) {
     std::vector<std::string> out;
     for (const RegionStart::Member& m : start.members) {
@@ -210,7 +214,8 @@ std::vector<std::string> Member_Differences(const World& w, const RegionStart& s
         for (auto [name, want] : fields) {
             if (want < 0) continue;
             long got = w.Cast_Field(m.cast, name);
-            if (got != want)
+            const long slack = std::string(name) == "exp" ? EXP_ROLL_SLACK : 0;
+            if (got < want - slack || got > want + slack)
                 out.push_back(std::string(name) + " of cast " + std::to_string(m.cast) + ": " +
                               std::to_string(got) + ", the start says " + std::to_string(want));
         }

@@ -34,8 +34,8 @@ struct RegionStart {
         int cast;
         int level = -1, hp_max = -1, fp_max = -1, exp = -1;
         int attack = -1, power = -1;  // each level up adds 3 to both
-        int exp_next = -1;   // the threshold the level reached set
-        int tool_item = -1;  // what joining gives a companion owner
+        int exp_next = -1;            // the threshold the level reached set
+        int tool_item = -1;           // what joining gives a companion owner
     };
     std::vector<Member> members;  // cast rows that differ from their starting values
 };
@@ -64,8 +64,8 @@ struct World {
 // one line each.
 std::vector<std::string> Differences(const World& world, const RegionStart& start);
 
-// Where the cast rows of a dump differ from the fields a start's members set:
-// one line each.
+// Where the cast rows of a dump differ from the fields a start's members set
+// (exp within the few points that the awards' rolls make): one line each.
 std::vector<std::string> Member_Differences(const World& world, const RegionStart& start);
 
 }  // namespace story

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "story/geris_story.h"
 #include "story/laconia_story.h"
 #include "story/story_run.h"
 
@@ -73,6 +74,10 @@ TEST_F(LaconiaStory, TheRoyalCityIsPlayedFromItsFirstStepToGeris) {
     EXPECT_EQ(geris.Hero(), (Cell{25, 38}));
     EXPECT_EQ(geris.Array("party").at(2), 2);
     EXPECT_EQ(log.Villages().back(), 4);
+    for (const std::string& d : story::Differences(geris, story::Geris_Start()))
+        ADD_FAILURE() << "into Geris: " << d;
+    for (const std::string& d : story::Member_Differences(geris, story::Geris_Start()))
+        ADD_FAILURE() << "into Geris: " << d;
 
     // The battle screen only for the two shows, the water's on ground 8 and
     // the wind's on 9: no monster on the way.

@@ -10,6 +10,7 @@
 
 #include "story/san_story.h"
 #include "story/story_run.h"
+#include "story/zaltis_story.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ TEST_F(SanStory, TheBanditsCampgroundIsPlayedFromItsFirstStepToZaltis) {
     EXPECT_EQ(zaltis.Hero(), (Cell{24, 171}));
     EXPECT_EQ(zaltis.Text("map_file"), "Map\\NW-3.MAP");
     EXPECT_EQ(log.Villages().back(), 8);
+    for (const std::string& d : story::Differences(zaltis, story::Zaltis_Start()))
+        ADD_FAILURE() << "into Zaltis: " << d;
+    for (const std::string& d : story::Member_Differences(zaltis, story::Zaltis_Start()))
+        ADD_FAILURE() << "into Zaltis: " << d;
 
     // Hagen's two fights and the chief's, on the chief's own ground.
     if (story::BATTLES_LANDED) {

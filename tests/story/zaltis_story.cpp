@@ -127,13 +127,60 @@ void On_To_The_Cattle_Village(StoryScript& s) {
 
 RegionStart Before_Zaltis() {
     RegionStart start;
-    start.flags = {{0, 1}};
+    start.flags = {{0, 1}, {3, 1}, {33, 2}};
     start.friends = {{1, 1}, {2, 1}, {4, 1}};
     start.party = {0, 3, 2, 10, 15};  // Rita and Hiram, his toy and her pet
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    // What the fights up to San's chief leave: their money and drops, the
+    // levels they gave, the pet's strength from the bell Rita keeps.
+    start.money = 674;
+    start.inventory = {{1, 3}, {3, 4}, {8, 1}, {130, 12}};
     start.bat = 60;
     start.camp_allowed = 1;
+    start.members = {
+        {.cast = 0,
+         .level = 2,
+         .hp_max = 100,
+         .exp = 104,
+         .attack = 16,
+         .power = 13,
+         .exp_next = 220},
+        {.cast = 1,
+         .level = 10,
+         .hp_max = 375,
+         .exp = 0,
+         .attack = 30,
+         .power = 30,
+         .exp_next = 2100},
+        {.cast = 5,
+         .level = 11,
+         .hp_max = 90,
+         .exp = 2904,
+         .attack = 6,
+         .power = 6,
+         .exp_next = 3300,
+         .tool_item = 110},
+        {.cast = 15,
+         .level = 10,
+         .hp_max = 225,
+         .exp = 0,
+         .attack = 15,
+         .power = 15,
+         .exp_next = 2100},
+        {.cast = 20,
+         .level = 10,
+         .hp_max = 310,
+         .exp = 3695,
+         .attack = 24,
+         .power = 24,
+         .exp_next = 7140},
+        {.cast = 25,
+         .level = 11,
+         .hp_max = 300,
+         .exp = 2904,
+         .attack = 96,
+         .power = 18,
+         .exp_next = 3300},
+    };
     return start;
 }
 
