@@ -139,6 +139,13 @@ class StoryScript {
     // The status menu (F1), its Load button and the slot's row: the party
     // stands where the game was saved, every member at full HP and FP.
     void Load_From_Menu(int slot);
+    // The status menu (F1), its Status button and the book's party page:
+    // each member's tab pressed in turn (members 1-4: Hiram, Rita, Namir,
+    // Xiaomu). Every press moves the bottom companion to the top and puts
+    // the pressed member at the bottom, so the last two presses name the
+    // top and the bottom companion. Then the page's close button and the
+    // menu's Escape.
+    void Choose_Companions(const std::vector<int>& members);
 
     std::string Text() const { return text_.str(); }
     const std::vector<ExpectedStep>& Expected_Steps() const { return steps_; }
