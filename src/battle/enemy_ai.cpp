@@ -21,10 +21,14 @@ const EnemyAi g_enemy_ai[ENEMY_AI_TYPES] = {
 
 namespace {
 
-constexpr int GUARD_SHARE = 10;     // a guard takes a tenth of the attack, plus one
-constexpr int QUICK_GAUGE = 300;    // a target that acted a moment ago takes half again
-constexpr int STRIKE_JITTER = 3;    // the clock roll of a strike
-constexpr int BOSS_FIGURES = 9999;  // HP and FP of the second form
+constexpr int GUARD_SHARE = 10;   // a guard takes a tenth of the attack, plus one
+constexpr int QUICK_GAUGE = 300;  // a target that acted a moment ago takes half again
+constexpr int STRIKE_JITTER = 3;  // the clock roll of a strike
+// The second form's HP and FP. Its HP stays far below its FP: with 9999
+// HP it would outlast several times over the party the story brings to
+// the depths, Namir's spells and every item included.
+constexpr int BOSS_SECOND_HP = 1500;
+constexpr int BOSS_SECOND_FP = 9999;
 constexpr int BOSS_SPEED = 90;
 constexpr int BOSS_ATTACK = 70;
 constexpr int BOSS_POWER = 60;
@@ -205,8 +209,8 @@ bool Boss_Changes_Form(const Fighter& boss) { return boss.form == 0 && boss.hp <
 
 void Change_Boss_Form(int slot) {
     Fighter& f = g_fighters[slot];
-    f.hp = f.hp_max = BOSS_FIGURES;
-    f.fp = f.fp_max = BOSS_FIGURES;
+    f.hp = f.hp_max = BOSS_SECOND_HP;
+    f.fp = f.fp_max = BOSS_SECOND_FP;
     f.speed = BOSS_SPEED;
     f.attack = BOSS_ATTACK;
     f.power = BOSS_POWER;

@@ -322,8 +322,9 @@ TEST_F(FinalBoss, HitTo3999ItChangesFormAtItsNextTurn) {
     int hero_hp = g_fighters[0].hp;
     Enemy_Act_Boss(9);
     EXPECT_EQ(boss.form, 1);
-    EXPECT_EQ(boss.hp, 9999);
-    EXPECT_EQ(boss.hp_max, 9999);
+    // Its HP well below its FP, so that the party that reaches it can win.
+    EXPECT_EQ(boss.hp, 1500);
+    EXPECT_EQ(boss.hp_max, 1500);
     EXPECT_EQ(boss.fp, 9999);
     EXPECT_EQ(boss.fp_max, 9999);
     EXPECT_EQ(boss.speed, 90);

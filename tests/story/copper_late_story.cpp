@@ -44,10 +44,10 @@ RegionStart Copper_Late_Start() {
     start.flags = Late_Flags();
     start.friends = {{2, 1}};  // Rita
     start.party = {0, 3, 0, 10, 15};
-    start.money = 100;
+    start.money = AFTER_CAVE_MONEY;
     start.inventory = {{1, 8}, {3, 4}};
     start.war = 5;
-    start.members = Late_Party();
+    start.members = After_Cave_Party();
     return start;
 }
 

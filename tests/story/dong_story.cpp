@@ -22,6 +22,8 @@ constexpr Cell IN_THE_DEPTHS = {63, 234};
 constexpr Cell HEART = {72, 235};
 constexpr Cell BATTLE_LINE = {72, 231};
 constexpr int FINAL_BOSS = 103;
+constexpr int RITA = 2;
+constexpr int NAMIR = 3;
 constexpr Cell ON_ENSIERS_SHORE = {80, 191};
 
 }  // namespace
@@ -67,11 +69,17 @@ void Play_Dong(StoryScript& s) {
     s.Skip_Save();
     s.Wait_Handler();
     s.Dump("dong-depths.json");
+    // Namir, who joined at the coast, travels outside the two companion
+    // places; for Xiaomu the party page takes her in and leaves Hiram out
+    // (the pressed member goes to the bottom, the bottom one to the top):
+    // Rita on top, Namir below, as Hiram and Namir leave after the battle.
+    s.Choose_Companions({NAMIR, RITA, NAMIR});
 
-    // Step 62: Hiram calls Xiaomu, the movie, the battle.
+    // Step 62: Hiram calls Xiaomu, the movie, the battle, fought with the
+    // members' strongest moves (once her pet is down, Rita defends).
     s.Walk_To(BATTLE_LINE);
     s.Talk(1);
-    s.Win_Battle({FINAL_BOSS});
+    s.Fight({FINAL_BOSS});
     s.Wait_Story(63);
     s.Dump("dong-battle.json");
 

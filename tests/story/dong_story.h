@@ -1,7 +1,8 @@
 // The demons' cave beside Hosest, as a player plays it from the saved game
 // at its story step: down through its levels to the heart by the depths,
-// the battle against Xiaomu, who changes form, and the waking on Ensier's
-// shore without Hiram and Namir, with the camp of Hiram's farewell.
+// Namir taken into the party in Hiram's place, the battle against Xiaomu,
+// who changes form, and the waking on Ensier's shore without Hiram and
+// Namir, with the camp of Hiram's farewell.
 #pragma once
 
 #include <cstdint>

@@ -94,6 +94,16 @@ std::vector<RegionStart::Member> Late_Party() {
     };
 }
 
+std::vector<RegionStart::Member> After_Cave_Party() {
+    std::vector<RegionStart::Member> party = Late_Party();
+    for (RegionStart::Member& m : party)
+        if (m.cast == 2)
+            m = {.cast = 2, .level = 12, .hp_max = 420, .exp = 2204, .attack = 27, .power = 26};
+    party.push_back(
+        {.cast = 16, .level = 26, .hp_max = 410, .exp = 1202, .attack = 73, .power = 73});
+    return party;
+}
+
 std::vector<std::pair<int, int>> Late_Flags() {
     return {{0, 1}, {88, 2}, {89, 2}, {90, 1}, {91, 1}, {98, 1}};
 }
@@ -196,13 +206,13 @@ RegionStart Ensier_Return_Start() {
     start.flags = Late_Flags();
     start.friends = {{2, 1}};  // Rita alone with the hero
     start.party = {0, 3, 0, 10, 15};
-    start.money = 100;
+    start.money = AFTER_CAVE_MONEY;
     start.inventory = {{1, 8}, {3, 4}};
     start.encounters = {40, 34};
     start.bat = 60;
     start.war = 20;
     start.camp_allowed = 1;
-    start.members = Late_Party();
+    start.members = After_Cave_Party();
     return start;
 }
 

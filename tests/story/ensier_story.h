@@ -22,6 +22,13 @@ namespace story {
 // Rita and her first pet at 11. Namir has not fought.
 std::vector<RegionStart::Member> Late_Party();
 
+// The party's cast rows and money after the cave, as its one battle leaves
+// them: Late_Party with the battle's experience for the hero and Namir, who
+// fought it with Rita (Hiram sat it out); the hero reaches level 12 and
+// Namir 26.
+std::vector<RegionStart::Member> After_Cave_Party();
+constexpr int AFTER_CAVE_MONEY = 281;
+
 // The flags the story has set by the arrival in Ensier: the first refusal
 // in Copper, the two thread tasks and the pet of Zaltis, the first visits
 // of Echion and Zaltis.

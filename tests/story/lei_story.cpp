@@ -46,13 +46,13 @@ RegionStart Lei_Start() {
     start.flags.push_back({70, 1});  // Copper's tunnels open
     start.friends = {{2, 1}};        // Rita
     start.party = {0, 3, 0, 10, 15};
-    start.money = 100;
+    start.money = AFTER_CAVE_MONEY;
     start.inventory = {{1, 8}, {3, 4}};
     start.encounters = {33, 34, 34, 35, 35, 33, 33};
     start.bat = 60;
     start.war = 1;
     start.camp_allowed = 1;
-    start.members = Late_Party();
+    start.members = After_Cave_Party();
     return start;
 }
 

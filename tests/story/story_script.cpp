@@ -460,6 +460,15 @@ constexpr int MOVE_ROW = 16;
 constexpr int MOVE_ROWS_TRIED[] = {3, 1, 0};
 constexpr Cell MENU_LOAD_BUTTON = {588, 284};
 constexpr Cell MENU_CAMP_BUTTON = {588, 328};
+// The status menu's Status button; in the book (at 120, 90) the items
+// page's party button and the party page's close button, and the member
+// tabs (tab k 50 wide from x 129 + 50 k, 40 high from y 99).
+constexpr Cell MENU_STATUS_BUTTON = {588, 240};
+constexpr Cell BOOK_PARTY_BUTTON = {479, 280};
+constexpr Cell BOOK_CLOSE_BUTTON = {479, 360};
+constexpr int BOOK_TAB_X = 154;
+constexpr int BOOK_TAB_STEP = 50;
+constexpr int BOOK_TAB_Y = 119;
 
 }  // namespace
 
@@ -560,6 +569,33 @@ void StoryScript::Camp_From_Menu() {
     At(MOUSE_GAP, "mouse up left");
     At(MOUSE_GAP, "mouse move " + Xy(MOUSE_REST));
     Leave_Camp();
+    Pause(3 * SCREEN_GAP);
+}
+
+// The menu's buttons and the book's act on a press; the book loads its
+// first page's pictures before it waits for the release, a page going to
+// the next after it.
+void StoryScript::Choose_Companions(const std::vector<int>& members) {
+    At(SCREEN_GAP, "tap F1");
+    On("file_open", "Screen02");
+    At(3 * SCREEN_GAP, "mouse move " + Xy(MENU_STATUS_BUTTON));
+    At(MOUSE_GAP, "mouse down left");
+    On("file_open", "Stat3.BIT");
+    At(MOUSE_GAP, "mouse up left");
+    At(SCREEN_GAP, "mouse move " + Xy(BOOK_PARTY_BUTTON));
+    At(MOUSE_GAP, "mouse down left");
+    At(MOUSE_GAP, "mouse up left");
+    On("file_open", "Stat6.BIT");
+    for (int member : members) {
+        At(SCREEN_GAP, "mouse move " + Xy({BOOK_TAB_X + BOOK_TAB_STEP * member, BOOK_TAB_Y}));
+        At(MOUSE_GAP, "mouse down left");
+        At(MOUSE_GAP, "mouse up left");
+    }
+    At(SCREEN_GAP, "mouse move " + Xy(BOOK_CLOSE_BUTTON));
+    At(MOUSE_GAP, "mouse down left");
+    At(MOUSE_GAP, "mouse up left");
+    At(SCREEN_GAP, "mouse move " + Xy(MOUSE_REST));
+    At(SCREEN_GAP, "tap Escape");
     Pause(3 * SCREEN_GAP);
 }
 

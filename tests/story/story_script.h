@@ -159,6 +159,13 @@ class StoryScript {
     // camp of the current step, its save point passed by, and the party back
     // where it made camp, every member at full HP and FP.
     void Camp_From_Menu();
+    // The status menu (F1), its Status button and the book's party page:
+    // each member's tab pressed in turn (members 1-4: Hiram, Rita, Namir,
+    // Xiaomu). Every press moves the bottom companion to the top and puts
+    // the pressed member at the bottom, so the last two presses name the
+    // top and the bottom companion. Then the page's close button and the
+    // menu's Escape.
+    void Choose_Companions(const std::vector<int>& members);
 
     std::string Text() const { return text_.str(); }
     const std::vector<ExpectedStep>& Expected_Steps() const { return steps_; }

@@ -1,7 +1,8 @@
 // The cave played from the saved game at its story step to Ensier's shore
 // after the camp of Hiram's farewell, as a player plays it: down through
-// the levels, the heart, the battle against the form-changing Xiaomu. A few
-// milestones of the story are checked in the dumps.
+// the levels, the heart, Namir taken into the party, the battle against the
+// form-changing Xiaomu. A few milestones of the story are checked in the
+// dumps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +49,10 @@ TEST_F(DongStory, TheCaveIsPlayedFromItsEntranceToTheBattleAndEnsiersShore) {
         EXPECT_EQ(battles[0].result, "won");
     }
     EXPECT_EQ(At("dong-battle.json").Story(), 63);
+    // Namir fought in Hiram's place: its experience took her a level up,
+    // and none came to him.
+    EXPECT_EQ(At("dong-battle.json").Level(16), 26);
+    EXPECT_EQ(At("dong-battle.json").Level(15), 10);
 
     // On Ensier's shore after the farewell: Hiram and Namir gone, Rita
     // alone with the hero.
