@@ -21,6 +21,9 @@ void Play_Whole_Story(StoryScript& s) {
     Play_Copper(s);
     Play_Seasite(s);
     Play_Laconia(s);
+    Play_From_Geris(s);
+    Play_Zaltis_To_Ensier(s);
+    Play_From_Ensier(s);
 }
 
 void Play_From_Geris(StoryScript& s) {

@@ -1,7 +1,6 @@
 // The whole story in one run: a new game from the title, then each region
 // in the story's order, each picking up where the one before left the
-// hero, up to the ending. The regions not yet played through here follow
-// Copper as their scenarios come.
+// hero, up to the ending.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +9,12 @@
 
 namespace story {
 
-// The story from the title as far as its regions are played here.
+// The story from the title to the ending, which ends the program.
 void Play_Whole_Story(StoryScript& s);
 
 // The story's middle regions, from the party's arrival in Geris from
 // Laconia at step 24 to its arrival on the plain of Zaltis at step 40:
-// Geris and San, each picking up where the one before left the hero. They
-// join the whole story once the regions before them are played in it.
+// Geris and San, each picking up where the one before left the hero.
 void Play_From_Geris(StoryScript& s);
 
 // The virtual time the story from Geris is given.
@@ -39,6 +37,6 @@ void Play_Zaltis_To_Ensier(StoryScript& s);
 constexpr int64_t ZALTIS_TO_ENSIER_UNTIL_MS = 1500000;
 
 // The virtual time the whole story is given.
-constexpr int64_t WHOLE_STORY_UNTIL_MS = 1500000;
+constexpr int64_t WHOLE_STORY_UNTIL_MS = 6000000;
 
 }  // namespace story
