@@ -42,10 +42,10 @@ RegionStart Copper_Late_Start() {
     start.hero = OFF_THE_CARRIAGE;
     start.story = 67;
     start.flags = Late_Flags();
-    start.friends = {{2, 1}};  // Rita
+    start.friends = {{0, 1}, {2, 1}};  // the bird; Rita
     start.party = {0, 3, 0, 10, 15};
     start.money = AFTER_CAVE_MONEY;
-    start.inventory = {{1, 8}, {3, 4}};
+    start.inventory = Late_Inventory();
     start.war = 5;
     start.members = After_Cave_Party();
     return start;

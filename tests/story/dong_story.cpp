@@ -37,12 +37,12 @@ RegionStart Dong_Start() {
     start.hero = IN_THE_CAVE;
     start.story = 62;
     start.flags = Late_Flags();
-    start.friends = {{1, 1}, {2, 1}, {3, 1}};  // Hiram, Rita and Namir
+    start.friends = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};  // the bird, Hiram, Rita and Namir
     // Namir travels with them, but the two companions' slots hold Hiram
     // (with his toy) and Rita (with her pet).
     start.party = {0, 3, 2, 10, 15};
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    start.money = LATE_MONEY;
+    start.inventory = Late_Inventory();
     start.encounters = {39, 44, 49, 50, 51, 52, 53};
     start.bat = 60;
     start.war = 21;

@@ -84,28 +84,75 @@ const WalkRules THROUGH_THE_LOOKOUT = {.events = {46}, .closed = Village_Rounds(
 
 std::vector<RegionStart::Member> Late_Party() {
     return {
-        {.cast = 0, .level = 2, .hp_max = 100, .exp = 101, .attack = 16, .power = 13},
-        {.cast = 1, .level = 10, .hp_max = 375, .exp = 0, .attack = 30, .power = 30},
-        {.cast = 2, .level = 11, .hp_max = 385, .exp = 1002, .attack = 24, .power = 23},
-        {.cast = 15, .level = 10, .hp_max = 225, .exp = 0, .attack = 15, .power = 15},
-        {.cast = 20, .level = 10, .hp_max = 310, .exp = 0, .attack = 24, .power = 24},
-        {.cast = 5, .level = 11, .hp_max = 90, .exp = 2875, .attack = 6, .power = 6},
-        {.cast = 25, .level = 11, .hp_max = 300, .exp = 2875, .attack = 18, .power = 18},
+        {.cast = 0,
+         .level = 2,
+         .hp_max = 100,
+         .exp = 104,
+         .attack = 16,
+         .power = 13,
+         .exp_next = 220},
+        {.cast = 1,
+         .level = 10,
+         .hp_max = 375,
+         .exp = 0,
+         .attack = 30,
+         .power = 30,
+         .exp_next = 2100},
+        {.cast = 15,
+         .level = 10,
+         .hp_max = 225,
+         .exp = 0,
+         .attack = 15,
+         .power = 15,
+         .exp_next = 2100},
+        {.cast = 20,
+         .level = 10,
+         .hp_max = 310,
+         .exp = 3695,
+         .attack = 24,
+         .power = 24,
+         .exp_next = 7140},
+        {.cast = 5,
+         .level = 11,
+         .hp_max = 90,
+         .exp = 2904,
+         .attack = 6,
+         .power = 6,
+         .exp_next = 3300,
+         .tool_item = 110},
+        {.cast = 25,
+         .level = 11,
+         .hp_max = 300,
+         .exp = 2904,
+         .attack = 100,
+         .power = 18,
+         .exp_next = 3300},
     };
 }
 
+std::vector<std::pair<int, int>> Late_Inventory() { return {{1, 3}, {3, 4}, {8, 1}, {130, 12}}; }
+
 std::vector<RegionStart::Member> After_Cave_Party() {
     std::vector<RegionStart::Member> party = Late_Party();
-    for (RegionStart::Member& m : party)
-        if (m.cast == 2)
-            m = {.cast = 2, .level = 12, .hp_max = 420, .exp = 2204, .attack = 27, .power = 26};
-    party.push_back(
-        {.cast = 16, .level = 26, .hp_max = 410, .exp = 1202, .attack = 73, .power = 73});
+    party.push_back({.cast = 2,
+                     .level = 11,
+                     .hp_max = 385,
+                     .exp = 1201,
+                     .attack = 24,
+                     .power = 23,
+                     .exp_next = 3300});
+    party.push_back({.cast = 16,
+                     .level = 26,
+                     .hp_max = 410,
+                     .exp = 1203,
+                     .attack = 73,
+                     .power = 73,
+                     .exp_next = 1860});
     return party;
 }
 
 std::vector<std::pair<int, int>> Late_Flags() {
-    return {{0, 1}, {88, 2}, {89, 2}, {90, 1}, {91, 1}, {98, 1}};
+    return {{0, 1}, {3, 1}, {33, 2}, {88, 2}, {89, 2}, {90, 1}, {91, 1}, {98, 1}};
 }
 
 RegionStart Ensier_Start() {
@@ -117,11 +164,11 @@ RegionStart Ensier_Start() {
     start.hero = FROM_ZALTIS;
     start.story = 55;
     start.flags = Late_Flags();
-    start.friends = {{1, 1}, {2, 1}};  // Hiram and Rita
+    start.friends = {{0, 1}, {1, 1}, {2, 1}};  // the bird, Hiram and Rita
     // Hiram in the second slot (his toy with him), Rita in the first (her pet).
     start.party = {0, 3, 2, 10, 15};
-    start.money = 100;
-    start.inventory = {{1, 8}, {3, 4}};
+    start.money = LATE_MONEY;
+    start.inventory = Late_Inventory();
     start.encounters = {40, 40, 34};
     start.bat = 60;
     start.war = 20;
@@ -204,10 +251,10 @@ RegionStart Ensier_Return_Start() {
     start.hero = WHERE_THE_PARTY_WOKE;
     start.story = 64;
     start.flags = Late_Flags();
-    start.friends = {{2, 1}};  // Rita alone with the hero
+    start.friends = {{0, 1}, {2, 1}};  // the bird; Rita alone with the hero
     start.party = {0, 3, 0, 10, 15};
     start.money = AFTER_CAVE_MONEY;
-    start.inventory = {{1, 8}, {3, 4}};
+    start.inventory = Late_Inventory();
     start.encounters = {40, 34};
     start.bat = 60;
     start.war = 20;

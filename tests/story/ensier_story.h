@@ -16,22 +16,25 @@
 namespace story {
 
 // The party's cast rows from Ensier to the ending, as the story's fixed
-// battles before Ensier leave them (a won battle raises a member one level
-// at most): the boy's form after the wild dog; the hero's first grown form
-// at its limit and his second at level 11; Hiram and his first toy at 10;
-// Rita and her first pet at 11. Namir has not fought.
+// battles before Ensier leave them: the boy's form after the wild dog; the
+// hero's first grown form at level 10 and his second as it starts; Hiram
+// and his first toy at 10; Rita and her first pet at 11, the pet's attack
+// raised by the bell at every battle. Namir has not fought.
 std::vector<RegionStart::Member> Late_Party();
+// What the party holds on its way into Ensier: the money and drops of those
+// battles, the herbs the poachers cost.
+constexpr int LATE_MONEY = 674;
+std::vector<std::pair<int, int>> Late_Inventory();
 
 // The party's cast rows and money after the cave, as its one battle leaves
 // them: Late_Party with the battle's experience for the hero and Namir, who
-// fought it with Rita (Hiram sat it out); the hero reaches level 12 and
-// Namir 26.
+// fought it with Rita (Hiram sat it out).
 std::vector<RegionStart::Member> After_Cave_Party();
-constexpr int AFTER_CAVE_MONEY = 281;
+constexpr int AFTER_CAVE_MONEY = 855;
 
 // The flags the story has set by the arrival in Ensier: the first refusal
-// in Copper, the two thread tasks and the pet of Zaltis, the first visits
-// of Echion and Zaltis.
+// in Copper, Seasite's two, the two thread tasks and the pet of Zaltis, the
+// first visits of Echion and Zaltis.
 std::vector<std::pair<int, int>> Late_Flags();
 
 // Ensier as Zaltis leaves it: the party of three (the hero, Hiram and

@@ -43,11 +43,11 @@ RegionStart Lei_Start() {
     start.hero = BY_THE_TUNNELS;
     start.story = 69;
     start.flags = Late_Flags();
-    start.flags.push_back({70, 1});  // Copper's tunnels open
-    start.friends = {{2, 1}};        // Rita
+    start.flags.push_back({70, 1});    // Copper's tunnels open
+    start.friends = {{0, 1}, {2, 1}};  // the bird; Rita
     start.party = {0, 3, 0, 10, 15};
     start.money = AFTER_CAVE_MONEY;
-    start.inventory = {{1, 8}, {3, 4}};
+    start.inventory = Late_Inventory();
     start.encounters = {33, 34, 34, 35, 35, 33, 33};
     start.bat = 60;
     start.war = 1;

@@ -21,35 +21,63 @@ namespace {
 
 class WholeStory : public story::StoryScenario {};
 
-TEST_F(WholeStory, IsPlayedFromTheTitleRegionByRegion) {
+// The regions in the order the run enters them, the camps and each stay's
+// further maps left out.
+std::vector<long> Regions(const story::StoryLog& log) {
+    constexpr long CAMP = 5;
+    std::vector<long> regions;
+    for (long v : log.Villages())
+        if (v != CAMP && (regions.empty() || regions.back() != v)) regions.push_back(v);
+    return regions;
+}
+
+// The fixed battles and shows as the log names them, with their outcome;
+// the random battles the walks meet, which the party flees, apart.
+std::vector<std::string> Fixed_Battles(const story::StoryLog& log) {
+    std::vector<std::string> fought;
+    for (const story::StoryLog::Battle& b : log.Battles())
+        if (b.kind != "random")
+            fought.push_back(b.kind + " " + b.enemies + (b.result.empty() ? "" : " " + b.result));
+    return fought;
+}
+
+TEST_F(WholeStory, IsPlayedFromTheTitleToTheEnding) {
     story::StoryScript s = Script();
     story::Play_Whole_Story(s);
-    s.Close();
     vorn_test::HeadlessResult r = Play(s, story::WHOLE_STORY_UNTIL_MS);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain();
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
-    std::vector<long> steps(24);
+    std::vector<long> steps(71);
     std::iota(steps.begin(), steps.end(), 1);
     EXPECT_EQ(log.Steps(), steps);
-    EXPECT_EQ(log.Villages(), (std::vector<long>{0, 1, 2, 3, 4}));
+    // Elam, Copper, Seasite, Laconia, Geris, San; Zaltis and Echion by
+    // turns, Hosest between; Ensier, Hosest by the carriage, the cave,
+    // Ensier, Copper by the carriage, Lei.
+    EXPECT_EQ(Regions(log),
+              (std::vector<long>{0, 1, 2, 3, 4, 6, 8, 7, 8, 7, 10, 7, 8, 11, 10, 9, 11, 1, 12}));
     if (story::BATTLES_LANDED) {
-        std::vector<std::string> fought;
+        EXPECT_EQ(
+            Fixed_Battles(log),
+            (std::vector<std::string>{
+                "scripted 37 won", "scripted 38 lost", "scripted 59,67 won", "show 82", "show 82",
+                "scripted 78,78 won", "scripted 78,78 won", "scripted 76 won", "scripted 79,80 won",
+                "scripted 89,90 won", "scripted 91 won", "scripted 103 won"}));
         for (const story::StoryLog::Battle& b : log.Battles())
-            fought.push_back(b.kind + " " + b.enemies + (b.result.empty() ? "" : " " + b.result));
-        EXPECT_EQ(fought, (std::vector<std::string>{"scripted 37 won", "scripted 38 lost",
-                                                    "scripted 59,67 won", "show 82", "show 82"}));
+            if (b.kind == "random") EXPECT_EQ(b.result, "fled") << b.enemies;
     }
-    // Copper begins as its scenario's saved game has it.
-    for (const std::string& d : story::Differences(At("copper-start.json"), story::Copper_Start()))
-        ADD_FAILURE() << "into Copper: " << d;
-    for (const std::string& d :
-         story::Differences(At("seasite-start.json"), story::Seasite_Start()))
-        ADD_FAILURE() << "into Seasite: " << d;
-    for (const std::string& d :
-         story::Differences(At("laconia-start.json"), story::Laconia_Start()))
-        ADD_FAILURE() << "into Laconia: " << d;
+    // Each region begins as its scenario's saved game has it.
+    const std::pair<const char*, story::RegionStart> starts[] = {
+        {"copper-start.json", story::Copper_Start()},
+        {"seasite-start.json", story::Seasite_Start()},
+        {"laconia-start.json", story::Laconia_Start()},
+    };
+    for (const auto& [dump, start] : starts)
+        for (const std::string& d : story::Differences(At(dump), start))
+            ADD_FAILURE() << dump << ": " << d;
+    EXPECT_EQ(r.events("ending", "\"phase\":\"end\"").size(), 1u);
+    EXPECT_EQ(story::World{r.state}.Int("ending"), 1);
 }
 
 // The story's middle regions in one run, from Geris's saved game at step 24
@@ -137,6 +165,11 @@ TEST_F(WholeStory, IsPlayedFromZaltisToTheRoadToEnsierInOneRun) {
         if (v != 5 && (regions.empty() || regions.back() != v)) regions.push_back(v);
     EXPECT_EQ(regions, (std::vector<long>{8, 7, 8, 7, 10, 7, 8, 11}));
     EXPECT_EQ(r.events("camp", "\"phase\":\"start\"").size(), 5u);
+    story::World ensier = At("zaltis-pet-end.json");
+    for (const std::string& d : story::Differences(ensier, story::Ensier_Start()))
+        ADD_FAILURE() << "into Ensier: " << d;
+    for (const std::string& d : story::Member_Differences(ensier, story::Ensier_Start()))
+        ADD_FAILURE() << "into Ensier: " << d;
 }
 
 }  // namespace
