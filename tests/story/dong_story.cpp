@@ -41,7 +41,7 @@ RegionStart Dong_Start() {
     // Namir travels with them, but the two companions' slots hold Hiram
     // (with his toy) and Rita (with her pet).
     start.party = {0, 3, 2, 10, 15};
-    start.money = LATE_MONEY;
+    start.money = Late_Money();
     start.inventory = Late_Inventory();
     start.encounters = {39, 44, 49, 50, 51, 52, 53};
     start.bat = 60;

@@ -2,9 +2,16 @@
 
 #include <vector>
 
+#include "story/zaltis_story.h"
+
 namespace story {
 
 namespace {
+
+// Rita's first pet, whose attack her bell raises at every battle start up
+// to this cap.
+constexpr int FIRST_PET = 25;
+constexpr int BELL_CAPPED_ATTACK = 100;
 
 constexpr const char* VILLAGE = "Map\\he.MAP";
 constexpr const char* INTERIORS = "Map\\hei.MAP";
@@ -83,54 +90,15 @@ const WalkRules THROUGH_THE_LOOKOUT = {.events = {46}, .closed = Village_Rounds(
 }  // namespace
 
 std::vector<RegionStart::Member> Late_Party() {
-    return {
-        {.cast = 0,
-         .level = 2,
-         .hp_max = 100,
-         .exp = 104,
-         .attack = 16,
-         .power = 13,
-         .exp_next = 220},
-        {.cast = 1,
-         .level = 10,
-         .hp_max = 375,
-         .exp = 0,
-         .attack = 30,
-         .power = 30,
-         .exp_next = 2100},
-        {.cast = 15,
-         .level = 10,
-         .hp_max = 225,
-         .exp = 0,
-         .attack = 15,
-         .power = 15,
-         .exp_next = 2100},
-        {.cast = 20,
-         .level = 10,
-         .hp_max = 310,
-         .exp = 3695,
-         .attack = 24,
-         .power = 24,
-         .exp_next = 7140},
-        {.cast = 5,
-         .level = 11,
-         .hp_max = 90,
-         .exp = 2904,
-         .attack = 6,
-         .power = 6,
-         .exp_next = 3300,
-         .tool_item = 110},
-        {.cast = 25,
-         .level = 11,
-         .hp_max = 300,
-         .exp = 2904,
-         .attack = 100,
-         .power = 18,
-         .exp_next = 3300},
-    };
+    std::vector<RegionStart::Member> party = Before_Zaltis().members;
+    for (RegionStart::Member& m : party)
+        if (m.cast == FIRST_PET) m.attack = BELL_CAPPED_ATTACK;
+    return party;
 }
 
-std::vector<std::pair<int, int>> Late_Inventory() { return {{1, 3}, {3, 4}, {8, 1}, {130, 12}}; }
+int Late_Money() { return Before_Zaltis().money; }
+
+std::vector<std::pair<int, int>> Late_Inventory() { return Before_Zaltis().inventory; }
 
 std::vector<RegionStart::Member> After_Cave_Party() {
     std::vector<RegionStart::Member> party = Late_Party();
@@ -167,7 +135,7 @@ RegionStart Ensier_Start() {
     start.friends = {{0, 1}, {1, 1}, {2, 1}};  // the bird, Hiram and Rita
     // Hiram in the second slot (his toy with him), Rita in the first (her pet).
     start.party = {0, 3, 2, 10, 15};
-    start.money = LATE_MONEY;
+    start.money = Late_Money();
     start.inventory = Late_Inventory();
     start.encounters = {40, 40, 34};
     start.bat = 60;

@@ -15,15 +15,12 @@
 
 namespace story {
 
-// The party's cast rows from Ensier to the ending, as the story's fixed
-// battles before Ensier leave them: the boy's form after the wild dog; the
-// hero's first grown form at level 10 and his second as it starts; Hiram
-// and his first toy at 10; Rita and her first pet at 11, the pet's attack
-// raised by the bell at every battle. Namir has not fought.
+// The party's cast rows from Ensier to the ending: as San leaves them (the
+// Zaltis visits only flee their battles), the pet's attack raised by Rita's
+// bell at each of those battles up to its cap. Namir has not fought.
 std::vector<RegionStart::Member> Late_Party();
-// What the party holds on its way into Ensier: the money and drops of those
-// battles, the herbs the poachers cost.
-constexpr int LATE_MONEY = 674;
+// What the party holds on its way into Ensier: what San leaves it.
+int Late_Money();
 std::vector<std::pair<int, int>> Late_Inventory();
 
 // The party's cast rows and money after the cave, as its one battle leaves

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "story/laconia_story.h"
+
 namespace story {
 
 namespace {
@@ -147,44 +149,15 @@ RegionStart Geris_Start() {
     start.flags = {{0, 1}, {3, 1}, {33, 2}};
     start.friends = {{1, 1}};
     start.party = {0, 0, 2, 10, 0};  // Hiram and his toy
-    // What Copper's and Seasite's fights leave: their money and drops, the
-    // herbs the poachers cost, and the levels they gave.
-    start.money = 178;
-    start.inventory = {{1, 3}, {3, 4}, {8, 1}, {130, 2}};
     start.encounters = {93, 61, 71, 74, 85};
     start.bat = 60;
     start.war = 10;
     start.camp_allowed = 1;
-    start.members = {
-        {.cast = 0,
-         .level = 2,
-         .hp_max = 100,
-         .exp = 104,
-         .attack = 16,
-         .power = 13,
-         .exp_next = 220},
-        {.cast = 1,
-         .level = 6,
-         .hp_max = 235,
-         .exp = 413,
-         .attack = 18,
-         .power = 18,
-         .exp_next = 600},
-        {.cast = 15,
-         .level = 6,
-         .hp_max = 125,
-         .exp = 411,
-         .attack = 3,
-         .power = 3,
-         .exp_next = 860},
-        {.cast = 20,
-         .level = 6,
-         .hp_max = 270,
-         .exp = 411,
-         .attack = 12,
-         .power = 12,
-         .exp_next = 960},
-    };
+    // Laconia has no fights: the party comes as it went in.
+    const RegionStart laconia = Laconia_Start();
+    start.money = laconia.money;
+    start.inventory = laconia.inventory;
+    start.members = laconia.members;
     return start;
 }
 

@@ -233,6 +233,21 @@ HeadlessResult StoryScenario::Play(const StoryScript& script, int64_t until_ms) 
     return r;
 }
 
+HeadlessResult StoryScenario::Play_From(const RegionStart& start, void (*play)(StoryScript&),
+                                        int64_t until_ms, RunEnd end) {
+    Put_Save(0, start);
+    StoryScript s = Script();
+    s.Load_Region(0, start);
+    play(s);
+    if (end == RunEnd::Close) s.Close();
+    script_text_ = s.Text();
+    return Play(s, until_ms);
+}
+
+void StoryScenario::Expect_Start(const std::string& dump, const RegionStart& start) {
+    for (const std::string& d : Differences(At(dump), start)) ADD_FAILURE() << dump << ": " << d;
+}
+
 World StoryScenario::At(const std::string& name) const {
     return {vorn_test::read_text(work_ / name)};
 }

@@ -42,6 +42,10 @@ struct StoryLog {
     std::string Explain(const std::string& script = "") const;
 };
 
+// How a play ends: the window's close after its last step, or the game's
+// own exit (the ending).
+enum class RunEnd { Close, GameExits };
+
 // The fixture of a scenario: its folder with a private copy of the data.
 class StoryScenario : public ::testing::Test {
   protected:
@@ -53,10 +57,20 @@ class StoryScenario : public ::testing::Test {
     // Runs the script; the builder's faults and the walks that went astray
     // fail the test (with how the run ended).
     vorn_test::HeadlessResult Play(const StoryScript& script, int64_t until_ms);
+    // A region start as slot 0's saved game, loaded from the title, then
+    // the play and how it ends: the run. Its script's text stays for the
+    // report (Script_Text()).
+    vorn_test::HeadlessResult Play_From(const RegionStart& start, void (*play)(StoryScript&),
+                                        int64_t until_ms, RunEnd end = RunEnd::Close);
+    const std::string& Script_Text() const { return script_text_; }
+    // Where a dump differs from a region start: a failure each, naming the
+    // dump.
+    void Expect_Start(const std::string& dump, const RegionStart& start);
     // A dump the script wrote.
     World At(const std::string& name) const;
     vorn_test::TempDir work_;
     int runs_ = 0;
+    std::string script_text_;
 };
 
 }  // namespace story

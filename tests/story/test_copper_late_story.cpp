@@ -19,14 +19,10 @@ using story::World;
 class CopperLateStory : public story::StoryScenario {};
 
 TEST_F(CopperLateStory, TheOldTunnelsLeadFromTheMiningVillageToLei) {
-    Put_Save(0, story::Copper_Late_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Copper_Late_Start());
-    story::Play_Copper_Late(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::COPPER_LATE_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Copper_Late_Start(), story::Play_Copper_Late, story::COPPER_LATE_UNTIL_MS);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(Script_Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
     EXPECT_EQ(log.Steps(), (std::vector<long>{68, 69}));

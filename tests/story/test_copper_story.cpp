@@ -20,12 +20,8 @@ using story::World;
 class CopperStory : public story::StoryScenario {};
 
 TEST_F(CopperStory, TheMiningVillageIsPlayedFromItsFirstStepToSeasite) {
-    Put_Save(0, story::Copper_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Copper_Start());
-    story::Play_Copper(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::COPPER_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Copper_Start(), story::Play_Copper, story::COPPER_UNTIL_MS);
     story::StoryLog log(r);
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());

@@ -20,14 +20,10 @@ using story::World;
 class DongStory : public story::StoryScenario {};
 
 TEST_F(DongStory, TheCaveIsPlayedFromItsEntranceToTheBattleAndEnsiersShore) {
-    Put_Save(0, story::Dong_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Dong_Start());
-    story::Play_Dong(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::DONG_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Dong_Start(), story::Play_Dong, story::DONG_UNTIL_MS);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(Script_Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
     EXPECT_EQ(log.Steps(), (std::vector<long>{63, 64}));

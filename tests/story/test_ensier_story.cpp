@@ -20,14 +20,10 @@ using story::World;
 class EnsierStory : public story::StoryScenario {};
 
 TEST_F(EnsierStory, TheSeasideVillageIsPlayedFromTheCoastToTheCave) {
-    Put_Save(0, story::Ensier_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Ensier_Start());
-    story::Play_Ensier(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::ENSIER_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Ensier_Start(), story::Play_Ensier, story::ENSIER_UNTIL_MS);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(Script_Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
     EXPECT_EQ(log.Steps(), (std::vector<long>{56, 57, 58, 59, 60, 61, 62}));
@@ -70,14 +66,10 @@ TEST_F(EnsierStory, TheSeasideVillageIsPlayedFromTheCoastToTheCave) {
 }
 
 TEST_F(EnsierStory, AfterTheCaveTheVillageIsPlayedToTheCarriageToCopper) {
-    Put_Save(0, story::Ensier_Return_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Ensier_Return_Start());
-    story::Play_Ensier_Return(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::ENSIER_RETURN_UNTIL_MS);
+    vorn_test::HeadlessResult r = Play_From(story::Ensier_Return_Start(), story::Play_Ensier_Return,
+                                            story::ENSIER_RETURN_UNTIL_MS);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(Script_Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
     EXPECT_EQ(log.Steps(), (std::vector<long>{65, 66, 67}));

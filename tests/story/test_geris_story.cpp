@@ -20,12 +20,8 @@ using story::World;
 class GerisStory : public story::StoryScenario {};
 
 TEST_F(GerisStory, TheTrainersCommunityIsPlayedFromItsFirstStepToSan) {
-    Put_Save(0, story::Geris_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Geris_Start());
-    story::Play_Geris(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::GERIS_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Geris_Start(), story::Play_Geris, story::GERIS_UNTIL_MS);
     story::StoryLog log(r);
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());

@@ -19,12 +19,8 @@ using story::World;
 class HosestStory : public story::StoryScenario {};
 
 TEST_F(HosestStory, TheFortuneTellerSendsThePartyToEnsierAndItGoesBackToEchion) {
-    Put_Save(0, story::Hosest_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Hosest_Start());
-    story::Play_Hosest(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::HOSEST_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Hosest_Start(), story::Play_Hosest, story::HOSEST_UNTIL_MS);
     story::StoryLog log(r);
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());

@@ -20,12 +20,8 @@ using story::World;
 class LaconiaStory : public story::StoryScenario {};
 
 TEST_F(LaconiaStory, TheRoyalCityIsPlayedFromItsFirstStepToGeris) {
-    Put_Save(0, story::Laconia_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Laconia_Start());
-    story::Play_Laconia(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::LACONIA_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Laconia_Start(), story::Play_Laconia, story::LACONIA_UNTIL_MS);
     story::StoryLog log(r);
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());

@@ -18,13 +18,10 @@ using story::World;
 class LeiStory : public story::StoryScenario {};
 
 TEST_F(LeiStory, TheLastVillageIsPlayedToTheEnding) {
-    Put_Save(0, story::Lei_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Lei_Start());
-    story::Play_Lei(s);
-    vorn_test::HeadlessResult r = Play(s, story::LEI_UNTIL_MS);
+    vorn_test::HeadlessResult r = Play_From(story::Lei_Start(), story::Play_Lei,
+                                            story::LEI_UNTIL_MS, story::RunEnd::GameExits);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(Script_Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
     EXPECT_EQ(log.Steps(), (std::vector<long>{70, 71}));

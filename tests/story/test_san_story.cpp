@@ -20,12 +20,8 @@ using story::World;
 class SanStory : public story::StoryScenario {};
 
 TEST_F(SanStory, TheBanditsCampgroundIsPlayedFromItsFirstStepToZaltis) {
-    Put_Save(0, story::San_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::San_Start());
-    story::Play_San(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::SAN_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::San_Start(), story::Play_San, story::SAN_UNTIL_MS);
     story::StoryLog log(r);
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());

@@ -20,12 +20,8 @@ using story::World;
 class SeasiteStory : public story::StoryScenario {};
 
 TEST_F(SeasiteStory, TheTouristTownIsPlayedFromItsFirstStepToLaconia) {
-    Put_Save(0, story::Seasite_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Seasite_Start());
-    story::Play_Seasite(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::SEASITE_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Seasite_Start(), story::Play_Seasite, story::SEASITE_UNTIL_MS);
     story::StoryLog log(r);
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());

@@ -85,14 +85,10 @@ TEST_F(WholeStory, IsPlayedFromTheTitleToTheEnding) {
 // its camp, the fixed battles, and San begun as its scenario's saved game
 // has it.
 TEST_F(WholeStory, IsPlayedFromGerisToZaltis) {
-    Put_Save(0, story::Geris_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Geris_Start());
-    story::Play_From_Geris(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::FROM_GERIS_UNTIL_MS);
+    vorn_test::HeadlessResult r =
+        Play_From(story::Geris_Start(), story::Play_From_Geris, story::FROM_GERIS_UNTIL_MS);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(Script_Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
     std::vector<long> steps(16);
@@ -117,13 +113,10 @@ TEST_F(WholeStory, IsPlayedFromGerisToZaltis) {
 // The story's last regions in one run, from Ensier's saved game at step 55
 // to the ending and the program's own exit.
 TEST_F(WholeStory, IsPlayedFromEnsierToTheEnding) {
-    Put_Save(0, story::Ensier_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Ensier_Start());
-    story::Play_From_Ensier(s);
-    vorn_test::HeadlessResult r = Play(s, story::FROM_ENSIER_UNTIL_MS);
+    vorn_test::HeadlessResult r = Play_From(story::Ensier_Start(), story::Play_From_Ensier,
+                                            story::FROM_ENSIER_UNTIL_MS, story::RunEnd::GameExits);
     story::StoryLog log(r);
-    ASSERT_EQ(r.exit_code, 0) << log.Explain(s.Text());
+    ASSERT_EQ(r.exit_code, 0) << log.Explain(Script_Text());
     EXPECT_TRUE(r.events("box").empty());
     EXPECT_TRUE(r.events("game_over").empty());
     std::vector<long> steps(16);
@@ -147,12 +140,8 @@ TEST_F(WholeStory, IsPlayedFromEnsierToTheEnding) {
 // step: the steps in order, the regions in the order the story goes between
 // them, and the five camps, each once.
 TEST_F(WholeStory, IsPlayedFromZaltisToTheRoadToEnsierInOneRun) {
-    Put_Save(0, story::Zaltis_Start());
-    story::StoryScript s = Script();
-    s.Load_Region(0, story::Zaltis_Start());
-    story::Play_Zaltis_To_Ensier(s);
-    s.Close();
-    vorn_test::HeadlessResult r = Play(s, story::ZALTIS_TO_ENSIER_UNTIL_MS);
+    vorn_test::HeadlessResult r = Play_From(story::Zaltis_Start(), story::Play_Zaltis_To_Ensier,
+                                            story::ZALTIS_TO_ENSIER_UNTIL_MS);
     story::StoryLog log(r);
     ASSERT_EQ(r.exit_code, 0) << log.Explain();
     EXPECT_TRUE(r.events("box").empty());

@@ -23,16 +23,7 @@ class ZaltisStory : public story::StoryScenario {
   protected:
     vorn_test::HeadlessResult Play_Visit(const story::RegionStart& start,
                                          void (*play)(story::StoryScript&)) {
-        Put_Save(0, start);
-        story::StoryScript s = Script();
-        s.Load_Region(0, start);
-        play(s);
-        s.Close();
-        return Play(s, story::ZALTIS_UNTIL_MS);
-    }
-    void Expect_Start(const char* dump, const story::RegionStart& start) {
-        for (const std::string& d : story::Differences(At(dump), start))
-            ADD_FAILURE() << dump << ": " << d;
+        return Play_From(start, play, story::ZALTIS_UNTIL_MS);
     }
 };
 
