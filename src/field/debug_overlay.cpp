@@ -169,16 +169,17 @@ void Change_Debug_Entry(int page, int index, int delta) {
     if (index < 0 || index >= DEBUG_ENTRIES) return;
     switch (page) {
         case DEBUG_PAGE_STORY:
-            g_story[index] += delta;
+            g_story[index] = Wrapped_Sum(g_story[index], static_cast<uint32_t>(delta));
             break;
         case DEBUG_PAGE_FLAG:
-            g_flag[index] += delta;
+            g_flag[index] = Wrapped_Sum(g_flag[index], static_cast<uint32_t>(delta));
             break;
         case DEBUG_PAGE_FRIEND:
-            if (index < FRIEND_ENTRIES) g_friend[index] += delta;
+            if (index < FRIEND_ENTRIES)
+                g_friend[index] = Wrapped_Sum(g_friend[index], static_cast<uint32_t>(delta));
             break;
         case DEBUG_PAGE_ITEMS:
-            g_items[index] += delta;
+            g_items[index] = Wrapped_Sum(g_items[index], static_cast<uint32_t>(delta));
             break;
         case DEBUG_PAGE_CHMON:
             g_chmon[index] = static_cast<uint8_t>(g_chmon[index] + delta);

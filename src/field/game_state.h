@@ -72,6 +72,12 @@ extern int32_t g_friend[FRIEND_ENTRIES];  // FRIEND: member k travels with the p
 extern int32_t g_talk_dir;                // the hero's facing at the last examine
 extern uint8_t g_chmon[CHMON_ENTRIES];    // CHMON: the random battle's units and list
 
+// value + add as the 32-bit variables sum: wrapping, as the machine's words
+// do, and defined whatever a script, a save or the debug page holds.
+inline int32_t Wrapped_Sum(int32_t value, uint32_t add) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value) + add);
+}
+
 // Sets every member of the game-state block to 0 (the buffers' pointers too).
 void Clear_Game_State();
 // g_village := the region the party enters (the regions' enter functions

@@ -121,19 +121,17 @@ void Add_Story_Var(const char* text) {
         uint32_t index = Number_At(text, 5);
         if (index >= STORY_ENTRIES) return;
         int32_t was = g_story[index];
-        g_story[index] += static_cast<int32_t>(Number_At(text, 8));
+        g_story[index] = Wrapped_Sum(g_story[index], Number_At(text, 8));
         Log_Var("story", index, was, g_story[index]);
         return;
     }
     if (Starts_With("FLAG", text)) {
         uint32_t index = Number_At(text, 4);
         if (index >= FLAG_ENTRIES) return;
-        int32_t value = static_cast<int32_t>(Number_At(text, 7));
+        uint32_t value = Number_At(text, 7);
         int32_t was = g_flag[index];
-        if (Char_At(text, 6) == '-')
-            g_flag[index] -= value;
-        else
-            g_flag[index] += value;
+        if (Char_At(text, 6) == '-') value = 0u - value;
+        g_flag[index] = Wrapped_Sum(g_flag[index], value);
         if (g_flag[index] < 0) g_flag[index] = 0;
         Log_Var("flag", index, was, g_flag[index]);
         return;
@@ -143,7 +141,7 @@ void Add_Story_Var(const char* text) {
         if (k >= FRIEND_ENTRIES) return;
         int32_t was = g_friend[k];
         Fill_Companion_Slot(k);
-        g_friend[k] += static_cast<int32_t>(Number_At(text, 9));
+        g_friend[k] = Wrapped_Sum(g_friend[k], Number_At(text, 9));
         Log_Friend(k, was);
     }
 }

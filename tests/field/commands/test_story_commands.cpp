@@ -46,6 +46,9 @@ TEST_F(StoryCommands, FlagsAddOrSubtractAndNeverFallBelowZero) {
         // One digit shifts the fixed positions: '1' stands where the
         // operator belongs and the value is read past the text's end.
         {3, "FLAG3-1", 3, 3},
+        // The sum wraps in 32 bits before the floor of 0.
+        {2147483647, "FLAG03+1", 3, 0},
+        {1, "FLAG03-2147483648", 3, 0},
     };
     for (const Case& c : cases) {
         std::memset(g_flag, 0, sizeof g_flag);
@@ -67,6 +70,9 @@ TEST_F(StoryCommands, StoryVariablesAddWhateverTheOperator) {
         {Set_Story_Var, "STORY07=4", 7, 1, 4},
         {Set_Story_Var, "STORY99x0", 99, 5, 0},
         {Add_Story_Var, "STORY", 0, 6, 6},  // a short text adds 0
+        // The sums wrap in 32 bits, as the words do.
+        {Add_Story_Var, "STORY05+2", 5, 2147483647, -2147483647},
+        {Add_Story_Var, "STORY05+4294967295", 5, 3, 2},
     };
     for (const Case& c : cases) {
         std::memset(g_story, 0, sizeof g_story);
