@@ -247,6 +247,10 @@ TEST(HeadlessRunner, RefusesBadInputBeforeTheGameStarts) {
          ":2: ",
          "when b"},
         {"when without end", {}, "when alarm\nat +10 tap Up\n", true, ":1: ", "when alarm"},
+        // The script's own lines are never its events: answering them
+        // would answer itself for ever.
+        {"when its own input", {}, "when input\nend\nat 10 tap Up\n", true, ":1: ", "when input"},
+        {"on its own input", {}, "at 10 tap Up\non input\n", true, ":2: ", "on input"},
         {"absolute time in a block",
          {},
          "repeat until step\nat 10 tap Up\nend\n",

@@ -160,7 +160,16 @@ bool fail(ScriptError* error, const Line& line, const char* why) {
     return false;
 }
 
+// The input events echo the script's own lines: none of them is waited for
+// (a when block that answered them would answer its own lines for ever).
+bool waits_for_own_lines(const std::vector<std::string>& w) {
+    size_t kind = w[0] == "repeat" ? 2 : 1;
+    return w.size() > kind && w[kind] == "input";
+}
+
 bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* error) {
+    if ((w[0] == "repeat" || w[0] == "when" || w[0] == "on") && waits_for_own_lines(w))
+        return fail(error, line, "the input events are the script's own lines, never waited for");
     if (w[0] == "repeat") {
         if (w.size() < 3 || w[1] != "until")
             return fail(error, line, "a repeat line reads: repeat until KIND [TEXT]");
