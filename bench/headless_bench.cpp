@@ -29,6 +29,42 @@ double Timed_Run(const std::string& command, int* code) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The virtual time of a logged event (its "t" field); -1 when it has none.
+long Event_Ms(const std::string& line) {
+    size_t at = line.find("\"t\":");
+    return at == std::string::npos ? -1 : std::atol(line.c_str() + at + 4);
+}
+
+// The headless game, or an empty path (the benchmark skipped) when it or
+// the demo data is missing.
+fs::path Headless_Or_Skip(benchmark::State& state) {
+    const fs::path headless = Bench_Tool("vorn-headless");
+    if (!Demo_Data().empty() && fs::exists(headless)) return headless;
+    state.SkipWithError("vorn-headless or the demo data is missing");
+    return {};
+}
+
+// A fresh copy of the demo data in work/data, for a run that saves into it.
+void Fresh_Data_Copy(const fs::path& work) {
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    fs::create_directories(work, ignored);
+    fs::copy(Demo_Data(), work / "data", fs::copy_options::recursive, ignored);
+}
+
+// The command that plays a story script written to work/run.input; logged
+// with the state dump, as its test runs it, when recorded.
+std::string Story_Command(const fs::path& headless, const fs::path& work,
+                          const story::StoryScript& script, long until_ms, bool recorded) {
+    std::ofstream(work / "run.input") << script.Text();
+    std::string command = Quoted(headless) + " --data " + Quoted(work / "data") + " --input " +
+                          Quoted(work / "run.input") + " --until-ms " + std::to_string(until_ms);
+    if (recorded)
+        command += " --log " + Quoted(work / "run.log") +
+                   " --log-omit present,palette,pump --state " + Quoted(work / "run.state");
+    return command;
+}
+
 // The virtual time of the first frame shown after the title picture was
 // read, from one logged run; -1 when there is none.
 long First_Title_Frame_Ms(const fs::path& headless) {
@@ -43,10 +79,7 @@ long First_Title_Frame_Ms(const fs::path& headless) {
         if (line.find("\"ev\":\"file_open\"") != std::string::npos &&
             line.find("Title01.BIT") != std::string::npos)
             title_read = true;
-        if (title_read && line.find("\"ev\":\"present\"") != std::string::npos) {
-            size_t at = line.find("\"t\":");
-            if (at != std::string::npos) ms = std::atol(line.c_str() + at + 4);
-        }
+        if (title_read && line.find("\"ev\":\"present\"") != std::string::npos) ms = Event_Ms(line);
     }
     std::error_code ignored;
     fs::remove(log, ignored);
@@ -54,11 +87,8 @@ long First_Title_Frame_Ms(const fs::path& headless) {
 }
 
 void HeadlessToTitle(benchmark::State& state) {
-    const fs::path headless = Bench_Tool("vorn-headless");
-    if (Demo_Data().empty() || !fs::exists(headless)) {
-        state.SkipWithError("vorn-headless or the demo data is missing");
-        return;
-    }
+    const fs::path headless = Headless_Or_Skip(state);
+    if (headless.empty()) return;
     const long title_ms = First_Title_Frame_Ms(headless);
     if (title_ms < 0) {
         state.SkipWithError("the run showed no title frame");
@@ -78,27 +108,16 @@ void HeadlessToTitle(benchmark::State& state) {
 // (the run saves into it); range 1: with the log and the state dump, as its
 // test runs it.
 void ProloguePlaythrough(benchmark::State& state) {
-    const fs::path headless = Bench_Tool("vorn-headless");
-    if (Demo_Data().empty() || !fs::exists(headless)) {
-        state.SkipWithError("vorn-headless or the demo data is missing");
-        return;
-    }
+    const fs::path headless = Headless_Or_Skip(state);
+    if (headless.empty()) return;
     const bool recorded = state.range(0) == 1;
     const fs::path work = Bench_Folder() / "prologue";
     for (auto _ : state) {
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
-        fs::create_directories(work, ignored);
-        fs::copy(Demo_Data(), work / "data", fs::copy_options::recursive, ignored);
+        Fresh_Data_Copy(work);
         story::StoryScript script((work / "data").string(), work.string());
         story::Play_Elam(script);
-        std::ofstream(work / "run.input") << script.Text();
-        std::string command = Quoted(headless) + " --data " + Quoted(work / "data") + " --input " +
-                              Quoted(work / "run.input") + " --until-ms " +
-                              std::to_string(story::ELAM_UNTIL_MS);
-        if (recorded)
-            command += " --log " + Quoted(work / "run.log") +
-                       " --log-omit present,palette,pump --state " + Quoted(work / "run.state");
+        const std::string command =
+            Story_Command(headless, work, script, story::ELAM_UNTIL_MS, recorded);
         int code;
         state.SetIterationTime(Timed_Run(command, &code));
         // The watchdog ends the run: the script's last line is well before it.
@@ -119,10 +138,7 @@ long Exit_Ms(const fs::path& log) {
     std::ifstream in(log);
     long ms = -1;
     for (std::string line; std::getline(in, line);)
-        if (line.find("\"ev\":\"exit\"") != std::string::npos) {
-            size_t at = line.find("\"t\":");
-            if (at != std::string::npos) ms = std::atol(line.c_str() + at + 4);
-        }
+        if (line.find("\"ev\":\"exit\"") != std::string::npos) ms = Event_Ms(line);
     return ms;
 }
 
@@ -130,27 +146,17 @@ long Exit_Ms(const fs::path& log) {
 // fresh copy of the demo data, logged as its test runs it; the script ends
 // it with the window's close box.
 void WholeStoryPlaythrough(benchmark::State& state) {
-    const fs::path headless = Bench_Tool("vorn-headless");
-    if (Demo_Data().empty() || !fs::exists(headless)) {
-        state.SkipWithError("vorn-headless or the demo data is missing");
-        return;
-    }
+    const fs::path headless = Headless_Or_Skip(state);
+    if (headless.empty()) return;
     const fs::path work = Bench_Folder() / "story";
     long virtual_ms = 0;
     for (auto _ : state) {
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
-        fs::create_directories(work, ignored);
-        fs::copy(Demo_Data(), work / "data", fs::copy_options::recursive, ignored);
+        Fresh_Data_Copy(work);
         story::StoryScript script((work / "data").string(), work.string());
         story::Play_Whole_Story(script);
         script.Close();
-        std::ofstream(work / "run.input") << script.Text();
         const std::string command =
-            Quoted(headless) + " --data " + Quoted(work / "data") + " --input " +
-            Quoted(work / "run.input") + " --until-ms " +
-            std::to_string(story::WHOLE_STORY_UNTIL_MS) + " --log " + Quoted(work / "run.log") +
-            " --log-omit present,palette,pump --state " + Quoted(work / "run.state");
+            Story_Command(headless, work, script, story::WHOLE_STORY_UNTIL_MS, true);
         int code;
         state.SetIterationTime(Timed_Run(command, &code));
         virtual_ms = Exit_Ms(work / "run.log");

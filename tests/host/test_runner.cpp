@@ -82,6 +82,17 @@ int Host_Scene(void*, void*, char*, int) {
     return 7;
 }
 
+// The runner in this process, EXPECT_EXIT's child: the scene's state dumps
+// read {"scene":1}, and the script's relative dump files land in work.
+[[noreturn]] void Run_Here(std::vector<std::string> args, const std::string& work,
+                           host::null::Entry scene) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    host::null::set_state_writer([](std::string& json) { json = "{\"scene\":1}"; });
+    if (chdir(work.c_str()) != 0) std::exit(99);
+    host::null::run_headless((int)argv.size(), argv.data(), scene);
+}
+
 TEST(HeadlessRunner, RunsTheHostSceneEndToEnd) {
     vorn_test::TempDir work;
     ASSERT_TRUE(vorn_test::write_text(work / "data/CD/Track03.wav", host_test::wav_file(500)));
@@ -102,16 +113,7 @@ TEST(HeadlessRunner, RunsTheHostSceneEndToEnd) {
                                      "60000",
                                      "--frames",
                                      work / "frames"};
-    EXPECT_EXIT(
-        {
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            host::null::set_state_writer([](std::string& json) { json = "{\"scene\":1}"; });
-            // Relative dump files of the script land beside the input script.
-            if (chdir(work.path().c_str()) != 0) std::exit(99);
-            host::null::run_headless((int)argv.size(), argv.data(), Host_Scene);
-        },
-        ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(Run_Here(args, work.path(), Host_Scene), ::testing::ExitedWithCode(7), "");
 
     // The frame the scene drew, computed here pixel by pixel.
     make_scene_palette();
@@ -182,15 +184,7 @@ TEST(HeadlessRunner, LeavesKindsOutOfTheLogButNotOutOfTheScriptsSight) {
         "vorn-headless",      "--data", work / "data",      "--input",
         work / "scene.input", "--log",  work / "scene.log", "--log-omit",
         "sound,pump,present"};
-    EXPECT_EXIT(
-        {
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            host::null::set_state_writer([](std::string& json) { json = "{\"scene\":1}"; });
-            if (chdir(work.path().c_str()) != 0) std::exit(99);
-            host::null::run_headless((int)argv.size(), argv.data(), Host_Scene);
-        },
-        ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(Run_Here(args, work.path(), Host_Scene), ::testing::ExitedWithCode(7), "");
     const std::string log = vorn_test::read_text(work / "scene.log");
     for (const char* kind : {"sound", "pump", "present"})
         EXPECT_EQ(log.find("\"ev\":\"" + std::string(kind) + "\""), std::string::npos) << kind;
@@ -319,13 +313,7 @@ TEST(HeadlessRunner, RepeatsABlockUntilItsEvent) {
         std::vector<std::string> args = {
             "vorn-headless", "--data",           work / "data", "--input", work / "scene.input",
             "--log",         work / "scene.log", "--until-ms",  "60000"};
-        EXPECT_EXIT(
-            {
-                std::vector<char*> argv;
-                for (std::string& a : args) argv.push_back(a.data());
-                host::null::run_headless((int)argv.size(), argv.data(), Counting_Scene);
-            },
-            ::testing::ExitedWithCode(3), "")
+        EXPECT_EXIT(Run_Here(args, work.path(), Counting_Scene), ::testing::ExitedWithCode(3), "")
             << c.name;
         // The Escape came 300 ms after the third Enter's event, not after the
         // block's last line.
@@ -364,13 +352,7 @@ TEST(HeadlessRunner, AnswersAnEventWithAWhenBlockThenGoesOn) {
     std::vector<std::string> args = {
         "vorn-headless", "--data",           work / "data", "--input", work / "scene.input",
         "--log",         work / "scene.log", "--until-ms",  "60000"};
-    EXPECT_EXIT(
-        {
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            host::null::run_headless((int)argv.size(), argv.data(), Counting_Scene);
-        },
-        ::testing::ExitedWithCode(5), "");
+    EXPECT_EXIT(Run_Here(args, work.path(), Counting_Scene), ::testing::ExitedWithCode(5), "");
     // The times of the events and of each script line as it ran.
     std::vector<long> alarms, counts;
     std::map<long, std::vector<long>> ran;

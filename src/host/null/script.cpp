@@ -160,30 +160,28 @@ bool fail(ScriptError* error, const Line& line, const char* why) {
     return false;
 }
 
-// The input events echo the script's own lines: none of them is waited for
-// (a when block that answered them would answer its own lines for ever).
-bool waits_for_own_lines(const std::vector<std::string>& w) {
-    size_t kind = w[0] == "repeat" ? 2 : 1;
-    return w.size() > kind && w[kind] == "input";
+// The event a line waits for, KIND [TEXT] from word k on. The input events
+// echo the script's own lines and are never waited for: a when block that
+// answered them would answer its own lines for ever.
+bool read_event(Line& line, const std::vector<std::string>& w, size_t k, ScriptError* error) {
+    line.arg = w[k];
+    for (size_t i = k + 1; i < w.size(); ++i) line.match += (i > k + 1 ? " " : "") + w[i];
+    if (line.arg == "input")
+        return fail(error, line, "the input events are the script's own lines, never waited for");
+    return true;
 }
 
 bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* error) {
-    if ((w[0] == "repeat" || w[0] == "when" || w[0] == "on") && waits_for_own_lines(w))
-        return fail(error, line, "the input events are the script's own lines, never waited for");
     if (w[0] == "repeat") {
         if (w.size() < 3 || w[1] != "until")
             return fail(error, line, "a repeat line reads: repeat until KIND [TEXT]");
         line.action = Action::Repeat;
-        line.arg = w[2];
-        for (size_t i = 3; i < w.size(); ++i) line.match += (i > 3 ? " " : "") + w[i];
-        return true;
+        return read_event(line, w, 2, error);
     }
     if (w[0] == "when") {
         if (w.size() < 2) return fail(error, line, "a when line reads: when KIND [TEXT]");
         line.action = Action::When;
-        line.arg = w[1];
-        for (size_t i = 2; i < w.size(); ++i) line.match += (i > 2 ? " " : "") + w[i];
-        return true;
+        return read_event(line, w, 1, error);
     }
     if (w[0] == "end") {
         if (w.size() != 1) return fail(error, line, "an end line holds nothing else");
@@ -193,9 +191,7 @@ bool parse_line(Line& line, const std::vector<std::string>& w, ScriptError* erro
     if (w[0] == "on") {
         if (w.size() < 2) return fail(error, line, "an on line names an event");
         line.action = Action::On;
-        line.arg = w[1];
-        for (size_t i = 2; i < w.size(); ++i) line.match += (i > 2 ? " " : "") + w[i];
-        return true;
+        return read_event(line, w, 1, error);
     }
     if (w[0] != "at") return fail(error, line, "a line starts with at, on, repeat, when or end");
     if (w.size() < 3) return fail(error, line, "an at line has a time and an action");
