@@ -10,14 +10,6 @@
 
 namespace {
 
-// Sounds of the fighters' sound tables, played with the sets of the same
-// number.
-constexpr int SOUND_STRIKE = SET_STRIKE;
-constexpr int SOUND_HURT = SET_HURT;
-constexpr int SOUND_GUARD = SET_GUARD;
-constexpr int SOUND_BLOCK = SET_BLOCK;
-constexpr int SOUND_RUN_UP = SET_RUN_UP;
-
 constexpr int PARTY_RUN_UP_X = 32;
 constexpr int PARTY_RUN_UP_Y = 8;
 constexpr uint8_t DEFENCE_BLOCK = 3;        // blocks (the pet owner's pet for her)
@@ -29,20 +21,17 @@ void Play_Target_Reaction(int target) {
     Fighter& t = g_fighters[target];
     if (t.action == ACT_GUARD) {
         if (t.defence_kind == DEFENCE_BLOCK) {
-            Play_Wave(t.sounds[SOUND_BLOCK]);
+            Play_Wave(t.sounds[SET_BLOCK]);  // her sound, though her pet may block
             const bool pet_blocks = t.cast_id == CAST_PET_OWNER && !g_fighters[SLOT_PET].gone;
             Play_Fighter_Anim(pet_blocks ? SLOT_PET : target, SET_BLOCK, 0);
         } else if (t.defence_kind == DEFENCE_BLOCK_SOUND) {
-            Play_Wave(t.sounds[SOUND_BLOCK]);
-            Play_Fighter_Anim(target, SET_BLOCK, 0);
+            Play_Sounded_Anim(target, SET_BLOCK);
         } else if (t.defence_kind < DEFENCE_BLOCK) {
             if (t.cast_id == CAST_BLOWING_TOY) t.pose = POSE_GLOW;
-            Play_Wave(t.sounds[SOUND_GUARD]);
-            Play_Fighter_Anim(target, SET_GUARD, 0);
+            Play_Sounded_Anim(target, SET_GUARD);
         }
     } else {
-        Play_Wave(t.sounds[SOUND_HURT]);
-        Play_Fighter_Anim(target, SET_HURT, 0);
+        Play_Sounded_Anim(target, SET_HURT);
     }
     t.pose = t.default_pose;
 }
@@ -83,12 +72,10 @@ void Play_Attack_Approach(int attacker, int target, int flag) {
     g_turn_target = target;
     a.anim_set = SET_IDLE;
     if (!a.ranged) {
-        Play_Wave(a.sounds[SOUND_RUN_UP]);
-        Play_Fighter_Anim(attacker, SET_RUN_UP, 0);
+        Play_Sounded_Anim(attacker, SET_RUN_UP);
         Place_For_Run_Up(attacker, target, flag, false);
     }
-    Play_Wave(a.sounds[SOUND_STRIKE]);
-    Play_Fighter_Anim(attacker, SET_STRIKE, 0);
+    Play_Sounded_Anim(attacker, SET_STRIKE);
     Play_Target_Reaction(target);
     Return_Home(attacker);
 }

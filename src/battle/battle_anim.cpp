@@ -8,6 +8,7 @@
 #include "platform/display/frame_rate.h"
 #include "platform/images/image16.h"
 #include "platform/images/s02.h"
+#include "platform/sound/sound.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ void Play_Fighter_Anim(int slot, int set, int keep) {
     else
         Play_Frames();
     End_Set(slot, keep);
+}
+
+void Play_Sounded_Anim(int slot, int set) {
+    Play_Wave(g_fighters[slot].sounds[set]);
+    Play_Fighter_Anim(slot, set, 0);
 }
 
 void Load_Hit_Effect() {

@@ -21,6 +21,8 @@ constexpr int ANIM_FRAMES = 16;
 // The set of the main file for 16 frames (the hurt set with the spark);
 // unless keep, set 0 is loaded again afterwards.
 void Play_Fighter_Anim(int slot, int set, int keep);
+// The fighter's sound of the set's number, then the set (set 0 after it).
+void Play_Sounded_Anim(int slot, int set);
 // Skill set specials[skill].No of the skill file for 16 frames.
 void Play_Fighter_Anim_Set(int slot, int skill, int keep);
 void Play_Fighter_Anim_Set_Mode3(int slot, int skill, int keep);

@@ -90,11 +90,6 @@ constexpr int BELL_POOL_SLOT = SLOT_PET;
 constexpr uint8_t DEFENCE_HELD_GUARD = 3;  // sets 6 and 11
 constexpr uint8_t DEFENCE_GLOW_GUARD = 4;  // the same, glowing, with sound 6
 
-// Sounds played with the sets of the same number.
-constexpr int SOUND_HURT = SET_HURT;
-constexpr int SOUND_FALL = SET_FALL;
-constexpr int SOUND_GUARD = SET_GUARD;
-
 constexpr const char* BELL_SOUND = "wav\\c00112.wav";
 constexpr int EAT_MOVE = 82;
 constexpr int EAT_MOVE_SLOT = 0;
@@ -161,15 +156,6 @@ CommandHandler Handler_Of(int code) {
     return nullptr;
 }
 
-// A line with the fighter's name in it, shown at (x, y).
-void Show_Named_Message(int y, const char* format, const char* name) {
-    char text[96];
-    char safe_name[CAST_NAME_SIZE];
-    Copy_String(name, safe_name, sizeof safe_name);
-    std::snprintf(text, sizeof text, format, safe_name);
-    Show_Battle_Message(MESSAGE_X, y, text);
-}
-
 void Draw_Icon(int row, const uint16_t* pixels) {
     if (!pixels) return;
     const IconPlace& p = COMMAND_ICON_PLACES[row];
@@ -210,17 +196,6 @@ void Draw_Hover_Panel(int slot) {
     Draw_Battle_Cursor(g_mouse_x, g_mouse_y);
 }
 
-// A companion leaves the fight: the run-off set when it still stands, and
-// it is no longer drawn.
-void Run_Off(int slot) {
-    Fighter& c = F(slot);
-    if (!c.gone) {
-        Play_Fighter_Anim(slot, SET_RUN_OFF, 0);
-        c.action = ACT_FLED;
-    }
-    c.pose = POSE_HIDDEN;
-}
-
 // An owner too tired to fight: the companions run off.
 void Companions_Run_Off(int slot) {
     const int cast = F(slot).cast_id;
@@ -235,7 +210,7 @@ void Companions_Run_Off(int slot) {
 // Poison at the start of the turn; true when it fells the fighter.
 bool Poison_Fells(int slot) {
     Fighter& f = F(slot);
-    Show_Named_Message(MESSAGE_BOTTOM_Y, "%s 毒發作", f.name);
+    Show_Fighter_Line(MESSAGE_X, MESSAGE_BOTTOM_Y, "%s 毒發作", f.name);
     f.hp -= f.status_turns;
     if (Check_Fighter_Down(f.hp, slot)) return true;
     Show_Damage_Number(f.status_turns, slot);
@@ -270,7 +245,7 @@ void Guard(int slot) {
     g.action = ACT_GUARD;
     if (g.defence_kind == DEFENCE_GLOW_GUARD) {
         g.pose = POSE_GLOW;
-        Play_Wave(g.sounds[SOUND_GUARD]);
+        Play_Wave(g.sounds[SET_GUARD]);
     }
     if (g.defence_kind == DEFENCE_HELD_GUARD || g.defence_kind == DEFENCE_GLOW_GUARD)
         Play_Held_Guard(slot);
@@ -294,21 +269,9 @@ void Pet_Owner_Guards(int slot) {
     if (Slot_Standing(SLOT_SECOND_PET)) F(SLOT_SECOND_PET).action = ACT_GUARD;
 }
 
-// One fighter leaves the battle: the run-off set, then hidden.
-void Run_Away(int slot) {
-    Fighter& f = F(slot);
-    Play_Fighter_Anim(slot, SET_RUN_OFF, 0);
-    f.action = ACT_FLED;
-    f.pose = POSE_HIDDEN;
-}
-
 // A companion follows its owner out; one that is down only hides.
 void Companion_Flees(int slot) {
-    if (!Slot_Present(slot)) return;
-    if (F(slot).gone)
-        F(slot).pose = POSE_HIDDEN;
-    else
-        Run_Away(slot);
+    if (Slot_Present(slot)) Run_Off(slot);
 }
 
 // A party slot flees with its companions; one that already fled or is down
@@ -328,7 +291,7 @@ void Party_Slot_Flees(int slot) {
         Companion_Flees(SLOT_TOY);
         return;
     }
-    Run_Away(slot);
+    Run_Off(slot);
     if (f.cast_id == CAST_PET_OWNER) {
         Companion_Flees(SLOT_PET);
         Companion_Flees(SLOT_SECOND_PET);
@@ -354,6 +317,15 @@ void Set_Toy_Form(int form) {
 }
 
 }  // namespace
+
+void Run_Off(int slot) {
+    Fighter& f = F(slot);
+    if (!f.gone) {
+        Play_Fighter_Anim(slot, SET_RUN_OFF, 0);
+        f.action = ACT_FLED;
+    }
+    f.pose = POSE_HIDDEN;
+}
 
 void Init_Battle_Commands() {
     for (int i = 0; i < BATTLE_COMMAND_COUNT; ++i) g_battle_commands[i] = COMMAND_TABLE[i];
@@ -507,8 +479,7 @@ int Pick_Enemy_Target(int slot) {
 int Check_Fighter_Down(int hp, int slot) {
     if (hp > 0) return 0;
     Fighter& f = F(slot);
-    Play_Wave(f.sounds[SOUND_FALL]);
-    Play_Fighter_Anim(slot, SET_FALL, 0);
+    Play_Sounded_Anim(slot, SET_FALL);
     f.gone = 1;
     f.hp = 0;
     Play_Fighter_Anim(slot, SET_DOWN, 1);
@@ -584,8 +555,7 @@ int Do_Blow(int slot) {
     for (int s = 0; s < BATTLE_SLOTS; ++s) {
         if (!Slot_Standing(s)) continue;
         Fighter& f = F(s);
-        Play_Wave(f.sounds[SOUND_HURT]);
-        Play_Fighter_Anim(s, SET_HURT, 0);
+        Play_Sounded_Anim(s, SET_HURT);
         f.pose = f.default_pose;
         const int d = Blow_Damage(s);
         f.hp -= d;
@@ -607,8 +577,7 @@ int Do_Eat(int slot) {
         Copy_Special_Move(slot, EAT_MOVE, EAT_MOVE_SLOT);
         Play_Skill_Animation(slot, target, EAT_MOVE_SLOT, 1);
     }
-    Play_Wave(t.sounds[SOUND_HURT]);
-    Play_Fighter_Anim(target, SET_HURT, 0);
+    Play_Sounded_Anim(target, SET_HURT);
     t.hp = static_cast<int16_t>(Eaten_Hp(t.hp, eater.fp_max));
     if (!Check_Fighter_Down(t.hp, target)) Show_Damage_Number(Eat_Damage(eater.fp_max), target);
     if (walks) Return_Home(slot);

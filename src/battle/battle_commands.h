@@ -64,6 +64,9 @@ int Run_Party_Command(int slot);
 int Pick_Enemy_Target(int slot);
 // The fall check of every damaging action: 1 when the fighter fell now.
 int Check_Fighter_Down(int hp, int slot);
+// A fighter leaves the battle: the run-off set when it still stands (it has
+// fled), and it is no longer drawn.
+void Run_Off(int slot);
 
 int Do_Attack(int slot);
 int Do_Defense(int slot);

@@ -121,37 +121,34 @@ void Take_Enemy_Turn(int slot) {
     Log_Battle_Turn(slot, Enemy_Turn_Name(slot), g_turn_target);
 }
 
-bool Run_Battle_Pass(BattlePass* pass, BattleOutcome* outcome) {
+bool Run_Battle_Pass(BattleOutcome* outcome) {
     Tick_Battle_Gauges();
+    bool acted = false;
     for (int s = FIRST_PARTY_SLOT; s <= LAST_PARTY_SLOT; ++s) {
+        bool fled = false;
         if (Turn_Due(s) && Start_Turn(s)) {
-            pass->kept = Take_Party_Turn(s);
-            pass->acted = true;
+            fled = Take_Party_Turn(s) == ACT_FLED;
+            acted = true;
         }
         if (Enemies_All_Gone()) return End(outcome, BattleOutcome::WON);
-        if (pass->kept == ACT_FLED) return End(outcome, BattleOutcome::FLED);
+        if (fled) return End(outcome, BattleOutcome::FLED);
     }
     if (Party_All_Gone()) return End(outcome, BattleOutcome::LOST);
     for (int s = FIRST_ENEMY_SLOT; s <= LAST_ENEMY_SLOT; ++s) {
         if (Turn_Due(s) && Start_Turn(s)) {
             Take_Enemy_Turn(s);
-            pass->acted = true;
+            acted = true;
         }
         if (Party_All_Gone()) return End(outcome, BattleOutcome::LOST);
     }
     if (Enemies_All_Gone()) return End(outcome, BattleOutcome::WON);
-    if (pass->kept == ACT_FLED) return End(outcome, BattleOutcome::FLED);
-    if (pass->acted) {
-        Update_Battle_Moods();
-        pass->acted = false;
-    }
+    if (acted) Update_Battle_Moods();
     return false;
 }
 
 BattleOutcome Fight_Battle() {
-    BattlePass pass = {0, false};
     BattleOutcome outcome = BattleOutcome::LOST;
-    while (!Run_Battle_Pass(&pass, &outcome)) {
+    while (!Run_Battle_Pass(&outcome)) {
     }
     return outcome;
 }

@@ -13,14 +13,9 @@ enum class BattleOutcome { WON, FLED, LOST };
 // 1 when the enemies were beaten; 0 after a flight or a wipe-out (the
 // defeat flag tells them apart).
 int Run_Battle();
-// What the passes carry from one to the next.
-struct BattlePass {
-    int kept;    // the last party turn's result
-    bool acted;  // some fighter acted in this pass
-};
 // One pass: the gauges tick, due fighters act in slot order, and the moods
 // follow when someone acted. True when the battle ended (the outcome set).
-bool Run_Battle_Pass(BattlePass* pass, BattleOutcome* outcome);
+bool Run_Battle_Pass(BattleOutcome* outcome);
 // The passes until one side is done.
 BattleOutcome Fight_Battle();
 int Take_Party_Turn(int slot);

@@ -21,9 +21,6 @@ constexpr Anchor TOY_STRIKE_ANCHORS[] = {
     {0, 435, 365}, {1, 530, 310}, {SLOT_TOY, 498, 278}, {FIRST_ENEMY_SLOT, 340, 140}};
 constexpr Anchor ENEMY_SKILL_ANCHORS[] = {{0, 435, 365}, {FIRST_ENEMY_SLOT, 180, 300}};
 
-// The toy stops short of the enemy by these.
-constexpr int STRIKE_GAP_X = 32;
-constexpr int STRIKE_GAP_Y = 8;
 constexpr int ENEMY_FIRST_MOVE = 0;
 constexpr int ENEMY_FLAG = 0;
 
@@ -50,17 +47,8 @@ void Close_Scene() {
     Free_Battle_Ui_Sprites();
 }
 
-// The toy's strike place before the enemy, by its strike set's first frame.
-void Move_Toy_To_Enemy() {
-    Fighter& toy = g_fighters[SLOT_TOY];
-    const Fighter& enemy = g_fighters[FIRST_ENEMY_SLOT];
-    Read_Anim_Frame_Table(toy.sprite_file, SLOT_TOY, SET_STRIKE);
-    const SpriteFrame& p = g_peek_frames[0];
-    const SpriteFrame& e = g_fighter_sprites[FIRST_ENEMY_SLOT].frames[0];
-    toy.x = enemy.drawn_x + 2 * e.width / 3 - p.x_offset + STRIKE_GAP_X;
-    toy.y = enemy.drawn_y + e.height - (2 * p.height / 3 + p.y_offset) + STRIKE_GAP_Y;
-    Sort_Fighter_Draw_Order();
-}
+// The toy's strike place before the enemy, as a party mover's wide run-up.
+void Move_Toy_To_Enemy() { Place_Before_Target(SLOT_TOY, FIRST_ENEMY_SLOT, SET_STRIKE, 1, true); }
 
 }  // namespace
 

@@ -89,10 +89,8 @@ bool Try_Flight(int slot, int ai_type) {
         Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 逃跑失敗", f.name);
         return false;
     }
-    Play_Fighter_Anim(slot, SET_RUN_OFF, 0);
+    Run_Off(slot);
     f.gone = 1;
-    f.action = ACT_FLED;
-    f.pose = POSE_HIDDEN;
     Redraw_Battle_Scene();
     Present_Frame16();
     Show_Fighter_Line(MESSAGE_X, MESSAGE_TOP_Y, "%s 成功脫逃", f.name);
@@ -218,9 +216,7 @@ void Change_Boss_Form(int slot) {
     std::snprintf(f.sprite_file, sizeof f.sprite_file, "%s", BOSS_SHEET);
     std::snprintf(f.skill_sprite_file, sizeof f.skill_sprite_file, "%s", BOSS_SKILL_SHEET);
     Reload_Fighter_Sprite(f.sprite_file, slot, &f.drawn_w, &f.drawn_h);
-    const SpriteFrame& frame = g_fighter_sprites[slot].frames[0];
-    f.x = f.home_x = BOSS_ANCHOR_X - (frame.x_offset + frame.width);
-    f.y = f.home_y = BOSS_ANCHOR_Y - (frame.y_offset + frame.height);
+    Place_At_Anchor(slot, BOSS_ANCHOR_X, BOSS_ANCHOR_Y);
 }
 
 int Enemy_Strike(int enemy, int target) {

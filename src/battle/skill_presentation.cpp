@@ -199,8 +199,7 @@ void Play_Effect_Groups(int kind, int attacker, int target, int skill) {
 // The run-up set, then the place before the target (sorted, background
 // restored).
 void Run_Up(int attacker, int target, int flag) {
-    Play_Wave(g_fighters[attacker].sounds[SET_RUN_UP]);
-    Play_Fighter_Anim(attacker, SET_RUN_UP, 0);
+    Play_Sounded_Anim(attacker, SET_RUN_UP);
     if (Is_Slot(target)) Place_For_Run_Up(attacker, target, flag, true);
 }
 

@@ -42,12 +42,6 @@ constexpr ParalysisOdds PARALYSIS_ODDS[] = {{0, 3}, {1, 5}, {2, 6}, {5, 20}};
 
 void Pay_Fp(Fighter& f, int cost) { f.fp = static_cast<int16_t>(f.fp - cost); }
 
-// The hurt reaction of a fighter hit by a move: its sound 2 and set 2.
-void Play_Hurt(int slot) {
-    Play_Wave(g_fighters[slot].sounds[SET_HURT]);
-    Play_Fighter_Anim(slot, SET_HURT, 0);
-}
-
 int First_Standing_Enemy() {
     for (int e = FIRST_ENEMY_SLOT; e <= LAST_ENEMY_SLOT; ++e)
         if (!g_fighters[e].gone) return e;
@@ -76,7 +70,7 @@ void Enemy_Skill_Hit(int enemy, int t, const SpecialMove& move) {
     bool guarding = f.action == ACT_GUARD;
     int d = Enemy_Skill_Damage(move.Hp, guarding, f.water, g_fighters[enemy].fire);
     if (guarding) f.action = ACT_IDLE;
-    Play_Hurt(t);
+    Play_Sounded_Anim(t, SET_HURT);
     Show_Damage_Number(d, t);
     f.hp = static_cast<int16_t>(f.hp - d);
     Check_Fighter_Down(f.hp, t);
@@ -219,7 +213,7 @@ void Party_Skill_On_All(int user, const SpecialMove& move) {
         case FUNC_DAMAGE:
             for (int e = FIRST_ENEMY_SLOT; e <= LAST_ENEMY_SLOT; ++e) {
                 if (g_fighters[e].gone) continue;
-                Play_Hurt(e);
+                Play_Sounded_Anim(e, SET_HURT);
                 int d = Party_Damage_On(user, e, move);
                 g_fighters[e].hp = static_cast<int16_t>(g_fighters[e].hp - d);
                 Show_Damage_Number(d, e);
@@ -252,7 +246,7 @@ bool Party_Skill_On_One(int user, int t, const SpecialMove& move) {
     Fighter& f = g_fighters[t];
     switch (move.Func) {
         case FUNC_DAMAGE: {
-            Play_Hurt(t);
+            Play_Sounded_Anim(t, SET_HURT);
             int d = Party_Damage_On(user, t, move);
             Show_Damage_Number(d, t);
             f.hp = static_cast<int16_t>(f.hp - d);

@@ -132,10 +132,7 @@ constexpr StepKind DOWN_LEFT = {-32, 16, FACING_DOWN_LEFT};
 
 // A step off the map is refused as a wall is: the cells beyond its edge
 // read 0, and a hero out there would be saved where no load accepts him.
-bool Step_Blocked(int x, int y) {
-    bool on_map = x >= 0 && x < WORLD_SIZE && y >= 0 && y < WORLD_SIZE;
-    return !on_map || Get_Wall(x, y) != 0;
-}
+bool Step_Blocked(int x, int y) { return !In_World(x, y) || Get_Wall(x, y) != 0; }
 
 // The runner's log: a step taken (moved 1, with the encounter count after
 // it) or refused by a wall (moved 0, the hero turned only), and the hero's

@@ -43,7 +43,7 @@ void Set_Layer_At(int layer, int column, int row, uint16_t value) {
     bytes[1] = static_cast<uint8_t>(value >> 8);
 }
 
-static bool In_World(int x, int y) { return x >= 0 && x < WORLD_SIZE && y >= 0 && y < WORLD_SIZE; }
+bool In_World(int x, int y) { return x >= 0 && x < WORLD_SIZE && y >= 0 && y < WORLD_SIZE; }
 
 uint16_t Get_Layer_Cell(int layer, int x, int y) {
     if (!In_World(x, y)) return 0;

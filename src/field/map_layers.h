@@ -55,8 +55,9 @@ void Set_Layer_Pointers();
 uint16_t Get_Layer_At(int layer, int column, int row);
 void Set_Layer_At(int layer, int column, int row, uint16_t value);
 
-// By world pixel: cell (x >> 5, y >> 4). Outside 0-4095 the getters give 0
-// and the setters store nothing.
+// By world pixel: cell (x >> 5, y >> 4). Outside 0-4095 (not In_World) the
+// getters give 0 and the setters store nothing.
+bool In_World(int x, int y);
 uint16_t Get_Layer_Cell(int layer, int x, int y);
 void Set_Layer_Cell(int layer, int x, int y, uint16_t value);
 uint16_t Get_High(int x, int y);

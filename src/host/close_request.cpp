@@ -24,7 +24,6 @@ constexpr int CLOSE_SIGNALS[] = {SIGINT, SIGTERM};
 // at once: the handler is reset when it runs.
 void on_signal(int number) {
     if (g_handler.load() == nullptr) {
-        signal(number, SIG_DFL);
         raise(number);
         return;
     }
@@ -46,10 +45,11 @@ void set_close_handler(CloseHandler handler) {
     if (handler != nullptr) install_signal_handlers();
 }
 
-bool close_request() {
-    if (g_handler.load() == nullptr) return false;
-    g_requested.store(true);
-    return true;
+void close_request() {
+    if (g_handler.load() == nullptr)
+        post_message(MSG_CLOSE, 0, 0);
+    else
+        g_requested.store(true);
 }
 
 void serve_close_request() {

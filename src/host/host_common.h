@@ -15,10 +15,10 @@ void record(const char* kind, const char* json_fields);
 bool recording();
 
 // Close requests from outside the game (close_request.cpp). A backend
-// reports a close of its window with close_request, which is false when the
-// game set no close handler (the backend then posts MSG_CLOSE), and serves
-// the request, and a signal's, at every poll, wait and look at the queue.
-bool close_request();
+// reports a close of its window with close_request, which posts MSG_CLOSE
+// when the game set no close handler, and serves the request, and a
+// signal's, at every poll, wait and look at the queue.
+void close_request();
 void serve_close_request();
 // Back to no handler and no request (the null backend's reset).
 void reset_close_requests();

@@ -42,9 +42,8 @@ class BattleTurns : public BattleRules {
     }
     // Runs passes until the battle ends or n passes are done.
     static bool Passes(int n, BattleOutcome* outcome) {
-        BattlePass pass = {0, false};
         for (int i = 0; i < n; ++i)
-            if (Run_Battle_Pass(&pass, outcome)) return true;
+            if (Run_Battle_Pass(outcome)) return true;
         return false;
     }
     // "slot:action" of every turn logged, in order.

@@ -12,6 +12,7 @@
 #include "field/startup.h"
 #include "host/host.h"
 #include "host/sdl/sdl_host.h"
+#include "platform/files/files.h"
 #include "shell/shell.h"
 
 namespace {
@@ -77,20 +78,13 @@ Parsed Parse_Options(int argc, char** argv, host::sdl::WindowOptions* options) {
     return Parsed::PLAY;
 }
 
-bool Readable(const char* game_path) {
-    int handle = host::file_open(game_path, host::FILE_READ);
-    if (handle == host::FILE_ERROR) return false;
-    host::file_close(handle);
-    return true;
-}
-
 // The start-up ends without a word when a font file is missing; here the
 // player is told which folder was taken for the game's and how to make one.
 bool Data_Folder_Ready() {
     std::string missing;
     int count = 0;
     for (const char* font : {DOUBLE_BYTE_FONT_FILE, SINGLE_BYTE_FONT_FILE}) {
-        if (Readable(font)) continue;
+        if (Get_File_Size(font) >= 0) continue;
         missing += count++ == 0 ? "" : " and ";
         missing += font;
     }

@@ -23,34 +23,32 @@ bool omitted(const char* kind) {
     return false;
 }
 
+// Whether an event of this kind goes into the log file or the kept lines.
+bool recorded(const char* kind) { return (g_log_file || g_config.keep_log) && !omitted(kind); }
+
 }  // namespace
 
 void log(const char* kind, const std::string& fields) {
-    if (omitted(kind)) {
-        script_saw_event(kind, fields);
-        return;
+    if (recorded(kind)) {
+        std::string line = "{\"ev\":\"";
+        line += kind;
+        line += "\",\"t\":";
+        line += std::to_string(run_ms());
+        if (!fields.empty()) {
+            line += ',';
+            line += fields;
+        }
+        line += '}';
+        if (g_log_file) {
+            std::fputs(line.c_str(), g_log_file);
+            std::fputc('\n', g_log_file);
+        }
+        if (g_config.keep_log) g_lines.push_back(line);
     }
-    std::string line = "{\"ev\":\"";
-    line += kind;
-    line += "\",\"t\":";
-    line += std::to_string(run_ms());
-    if (!fields.empty()) {
-        line += ',';
-        line += fields;
-    }
-    line += '}';
-    if (g_log_file) {
-        std::fputs(line.c_str(), g_log_file);
-        std::fputc('\n', g_log_file);
-    }
-    if (g_config.keep_log) g_lines.push_back(line);
     script_saw_event(kind, fields);
 }
 
-bool log_wanted(const char* kind) {
-    if (omitted(kind)) return script_waits_for(kind);
-    return g_log_file || g_config.keep_log || script_waits_for(kind);
-}
+bool log_wanted(const char* kind) { return recorded(kind) || script_waits_for(kind); }
 
 void reset_log() {
     if (g_log_file) std::fclose(g_log_file);

@@ -288,7 +288,7 @@ void run_line(const Line& line) {
         case Action::Close:
             // The window's close box: the game's close handler, or the
             // close message when the game set none.
-            if (!close_request()) post(MSG_CLOSE, 0, 0);
+            close_request();
             break;
         case Action::Signal:
             raise(line.signal);

@@ -68,7 +68,7 @@ bool switch_key(const SDL_KeyboardEvent& key) {
 // next pump, poll or sleep, or the close message waits in the queue.
 void close_asked() {
     if (g_destroyed) return;
-    if (!close_request()) push({MSG_CLOSE, 0, 0});
+    close_request();
 }
 
 void handle_event(const SDL_Event& e) {
